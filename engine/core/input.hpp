@@ -1,0 +1,53 @@
+#pragma once
+// The primary pointer (first touch or left mouse button), the back key, typed text and the screen.
+// Positions are in screen pixels with the origin at the bottom left, y up.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+enum class KeyCode { None, Escape, Return, Backspace, Delete, Left, Right, Up, Down, Space, Home, End };
+
+struct InputEvent {
+  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text } type;
+  Vector2 position{};  // pixels, bottom-left origin
+  KeyCode key = KeyCode::None;
+  std::string text;
+};
+
+enum class ScreenOrientation { Portrait, Landscape };
+
+class Screen {
+ public:
+  static int width;
+  static int height;
+  static float dpi;
+  static ScreenOrientation orientation();
+  // Asks the window (or the headless screen) for this orientation; the window layer applies it.
+  static void SetOrientation(ScreenOrientation o);
+  static void Reset();
+};
+
+class Input {
+ public:
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector2 mousePosition();
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKey(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  static const std::string& inputString();  // text typed this frame
+  static int touchCount() { return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0; }
+
+  // Event sources (window, scripts) queue events; each frame takes them in order, but at most one press
+  // or release of the pointer per frame, so a tap always shows as a press frame and a release frame.
+  static void Queue(InputEvent e);
+  static void BeginFrame();
+  static void Reset();
+  static bool HasQueuedEvents();
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/core/log.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace engine {
+namespace {
+struct LogState {
+  std::vector<std::string> lines;
+  std::ofstream file;
+  bool echo = true;
+};
+LogState& state() {
+  static LogState s;
+  return s;
+}
+constexpr size_t kKeptLines = 20000;  // what tests can read back; older lines are dropped
+}  // namespace
+
+void Debug::Log(std::string_view text) {
+  auto& s = state();
+  if (s.lines.size() >= kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
+  s.lines.emplace_back(text);
+  if (s.echo) {
+    std::cerr << text << '\n';
+  }
+  if (s.file.is_open()) {
+    s.file << text << '\n';
+    s.file.flush();
+  }
+}
+
+void Debug::SetLogFile(const std::string& path) {
+  auto& s = state();
+  if (s.file.is_open()) s.file.close();
+  if (path.empty()) return;
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  s.file.open(path, std::ios::app);
+}
+
+void Debug::SetEchoToStderr(bool echo) { state().echo = echo; }
+const std::vector<std::string>& Debug::Lines() { return state().lines; }
+
+bool Debug::Contains(std::string_view fragment) { return Count(fragment) > 0; }
+
+int Debug::Count(std::string_view fragment) {
+  int n = 0;
+  for (const auto& l : state().lines)
+    if (l.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+void Debug::ClearLines() { state().lines.clear(); }
+
+}  // namespace engine
