@@ -81,6 +81,29 @@ struct Vector3 {
 };
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
+// A half-line from origin along direction (normalised by the code that builds it).
+struct Ray {
+  Vector3 origin{};
+  Vector3 direction{0, 0, 1};
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// An axis-aligned rectangle: x, y is the minimum corner.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr float xMin() const { return x; }
+  constexpr float yMin() const { return y; }
+  constexpr float xMax() const { return x + width; }
+  constexpr float yMax() const { return y + height; }
+  constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
+  constexpr Vector2 size() const { return {width, height}; }
+  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr bool Overlaps(const Rect& o) const {
+    return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax();
+  }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;
   constexpr Quaternion() = default;
