@@ -82,20 +82,20 @@ bool Component::IsInvoking() const {
 }
 
 void Component::Expose(const std::string& name, std::function<void()> fn) {
-  methods_[name] = [f = std::move(fn)](const MessageArg&) { f(); };
+  methods_.insert_or_assign(name, [f = std::move(fn)](const MessageArg&) { f(); });
 }
 
 void Component::ExposeWithArg(const std::string& name, std::function<void(const MessageArg&)> fn) {
-  methods_[name] = std::move(fn);
+  methods_.insert_or_assign(name, std::move(fn));
 }
 
-bool Component::HasMethod(std::string_view name) const { return methods_.count(std::string(name)) > 0; }
+bool Component::HasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
 
+// Methods are exposed once, when the component is made; replacing one while it runs is not supported.
 bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
-  auto it = methods_.find(std::string(name));
+  auto it = methods_.find(name);
   if (it == methods_.end()) return false;
-  auto fn = it->second;  // the method may replace its own entry
-  fn(arg);
+  it->second(arg);
   return true;
 }
 

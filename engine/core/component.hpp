@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -88,8 +89,13 @@ class Component : public Object {
   bool destroyPending_ = false;
   bool registered_ = false;
   std::vector<SequenceState*> sequences_;
-  std::unordered_map<std::string, InvokeInfo> invokes_;
-  std::unordered_map<std::string, std::function<void(const MessageArg&)>, std::hash<std::string>> methods_;
+  // Text keys looked up by string_view without building a string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, InvokeInfo, NameHash, std::equal_to<>> invokes_;
+  std::unordered_map<std::string, std::function<void(const MessageArg&)>, NameHash, std::equal_to<>> methods_;
 };
 
 }  // namespace engine

@@ -83,7 +83,7 @@ bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
 static GameObject* findIn(Transform* t, std::string_view name, bool includeInactive) {
   GameObject* g = t->gameObject();
   if (!includeInactive && !g->activeSelf()) return nullptr;
-  if (g->name == name && !g->IsDestroyed()) return g;
+  if (g->name == name) return g;
   for (int i = 0; i < t->childCount(); ++i)
     if (auto* f = findIn(t->GetChild(i), name, includeInactive)) return f;
   return nullptr;

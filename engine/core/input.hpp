@@ -15,6 +15,12 @@ struct InputEvent {
   Vector2 position{};  // pixels, bottom-left origin
   KeyCode key = KeyCode::None;
   std::string text;
+
+  static InputEvent Down(Vector2 p) { return {Type::PointerDown, p, KeyCode::None, {}}; }
+  static InputEvent Moved(Vector2 p) { return {Type::PointerMove, p, KeyCode::None, {}}; }
+  static InputEvent Up(Vector2 p) { return {Type::PointerUp, p, KeyCode::None, {}}; }
+  static InputEvent Key(KeyCode k, bool down) { return {down ? Type::KeyDown : Type::KeyUp, {}, k, {}}; }
+  static InputEvent Typed(std::string t) { return {Type::Text, {}, KeyCode::None, std::move(t)}; }
 };
 
 enum class ScreenOrientation { Portrait, Landscape };

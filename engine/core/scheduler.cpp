@@ -1,7 +1,8 @@
 #include "engine/core/scheduler.hpp"
 
 #include <cmath>
-#include <queue>
+#include <algorithm>
+#include <functional>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
@@ -20,8 +21,25 @@ struct Entry {
   uint32_t generation;
   bool operator>(const Entry& o) const { return due != o.due ? due > o.due : order > o.order; }
 };
+// A min-heap on a plain vector, so entries can be moved out rather than copied.
+struct Heap {
+  std::vector<Entry> items;
+  bool empty() const { return items.empty(); }
+  size_t size() const { return items.size(); }
+  const Entry& top() const { return items.front(); }
+  void push(Entry e) {
+    items.push_back(std::move(e));
+    std::push_heap(items.begin(), items.end(), std::greater<>{});
+  }
+  Entry pop() {
+    std::pop_heap(items.begin(), items.end(), std::greater<>{});
+    Entry e = std::move(items.back());
+    items.pop_back();
+    return e;
+  }
+};
 struct State {
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+  Heap queue;
   uint64_t order = 0;
 };
 State& st() {
@@ -43,8 +61,7 @@ void Scheduler::RunDue() {
   const uint64_t orderLimit = s.order;  // calls scheduled during this pass wait for the next pass
   std::vector<Entry> later;             // each entry fires at most once per pass
   while (!s.queue.empty() && s.queue.top().due <= now) {
-    Entry e = s.queue.top();
-    s.queue.pop();
+    Entry e = s.queue.pop();
     if (e.order >= orderLimit) {
       later.push_back(std::move(e));
       continue;

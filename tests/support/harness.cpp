@@ -66,13 +66,13 @@ static Vector2 toScreen(Vector2 topLeft) { return {topLeft.x, static_cast<float>
 
 void Harness::Press(Vector2 p) {
   lastPointer_ = toScreen(p);
-  Input::Queue({InputEvent::Type::PointerDown, lastPointer_});
+  Input::Queue(InputEvent::Down(lastPointer_));
 }
 void Harness::Move(Vector2 p) {
   lastPointer_ = toScreen(p);
-  Input::Queue({InputEvent::Type::PointerMove, lastPointer_});
+  Input::Queue(InputEvent::Moved(lastPointer_));
 }
-void Harness::Release() { Input::Queue({InputEvent::Type::PointerUp, lastPointer_}); }
+void Harness::Release() { Input::Queue(InputEvent::Up(lastPointer_)); }
 
 void Harness::Tap(Vector2 p) {
   Press(p);
@@ -82,9 +82,9 @@ void Harness::Tap(Vector2 p) {
 }
 
 void Harness::Back() {
-  Input::Queue({InputEvent::Type::KeyDown, {}, KeyCode::Escape});
+  Input::Queue(InputEvent::Key(KeyCode::Escape, true));
   Frames(1);
-  Input::Queue({InputEvent::Type::KeyUp, {}, KeyCode::Escape});
+  Input::Queue(InputEvent::Key(KeyCode::Escape, false));
 }
 
 void Harness::Deliver(const std::string& object, const std::string& method, const std::string& text) {

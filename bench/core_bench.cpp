@@ -1,0 +1,88 @@
+// Frame costs of the engine core: resuming many timed sequences and a scheduler pass with many pending calls.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/component.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/scheduler.hpp"
+#include "engine/core/sequence.hpp"
+#include "engine/core/time.hpp"
+
+using namespace engine;
+
+namespace {
+class Spinner : public Component {
+ public:
+  int64_t counter = 0;
+  Spinner() { Expose("Noop", [this] { ++counter; }); }
+  Sequence Loop() {
+    for (;;) {
+      ++counter;
+      co_await NextFrame{};
+    }
+  }
+};
+
+void bootEmptyScene() {
+  Engine::Reset();
+  Debug::SetEchoToStderr(false);
+  SceneManager::ClearRegistry();
+  SceneManager::Register(0, "Bench", [](Scene&) {});
+  SceneManager::LoadScene(0);
+  Engine::RunFrame(1.0f / 60);
+}
+}  // namespace
+
+// 10,000 live sequences, each resumed once in the measured pass.
+static void BM_Resume10kSequences(benchmark::State& state) {
+  bootEmptyScene();
+  auto* s = GameObject::Create("S")->AddComponent<Spinner>();
+  for (int i = 0; i < 10000; ++i) s->StartSequence(s->Loop());
+  int64_t frame = Time::frameCount();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Time::BeginFrame(1.0f / 60);  // a new frame number, so every sequence is due
+    ++frame;
+    state.ResumeTiming();
+    SequenceRunner::ResumeAfterUpdate();
+  }
+  benchmark::DoNotOptimize(s->counter);
+  state.counters["sequences"] = static_cast<double>(SequenceRunner::LiveCount());
+  Engine::Reset();
+}
+BENCHMARK(BM_Resume10kSequences)->Unit(benchmark::kMicrosecond);
+
+// 10,000 pending scheduled calls spread over the next minute; a 60 fps frame's pass fires about 1/3600 of them.
+static void BM_SchedulerPass10kPending(benchmark::State& state) {
+  bootEmptyScene();
+  auto* s = GameObject::Create("S")->AddComponent<Spinner>();
+  for (int i = 0; i < 10000; ++i) s->InvokeRepeating("Noop", 60.0f * i / 10000, 60.0f);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Time::BeginFrame(1.0f / 60);
+    state.ResumeTiming();
+    Scheduler::RunDue();
+  }
+  benchmark::DoNotOptimize(s->counter);
+  state.counters["pending"] = static_cast<double>(Scheduler::PendingCount());
+  Engine::Reset();
+}
+BENCHMARK(BM_SchedulerPass10kPending)->Unit(benchmark::kMicrosecond);
+
+// The worst case: all 10,000 due in the same frame.
+static void BM_SchedulerPass10kAllDue(benchmark::State& state) {
+  bootEmptyScene();
+  auto* s = GameObject::Create("S")->AddComponent<Spinner>();
+  for (int i = 0; i < 10000; ++i) s->InvokeRepeating("Noop", 0.0f, 1.0f / 60);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Time::BeginFrame(1.0f / 60);
+    state.ResumeTiming();
+    Scheduler::RunDue();
+  }
+  benchmark::DoNotOptimize(s->counter);
+  Engine::Reset();
+}
+BENCHMARK(BM_SchedulerPass10kAllDue)->Unit(benchmark::kMicrosecond);
