@@ -1,0 +1,171 @@
+#pragma once
+// The drawing API: what the world cameras, the UI canvases and any other module draw the frame with.
+//
+// Coordinates: pixels of the LOGICAL frame (Screen::width x Screen::height, 720x1280 in portrait,
+// 1280x720 in landscape), origin at the BOTTOM LEFT, y up -- the same space as Input::mousePosition and
+// Camera::WorldToScreenPoint. The renderer scales and letterboxes the frame into the real output itself.
+//
+// A frame: the frame is cleared to the background colour of the lowest-depth camera (black without one),
+// then the passes run in order: the world (every camera by depth) is the pass at order 0; passes with a
+// negative order draw behind it, positive ones over it (the UI canvases). Passes only draw: a screen
+// capture may run them a second time within a frame.
+//
+//   engine::Renderer::AddOverlayPass("ui", 100, [](engine::Renderer& r) {
+//     r.DrawSprite(*sprite, {20, 20, 200, 80}, {.color = engine::Color::white(), .sliced = true});
+//     r.DrawText("Play", {20, 20, 200, 80}, {.size = 40, .alignment = engine::TextAnchor::MiddleCenter},
+//                engine::Color::black());
+//   });
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/font.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine {
+
+// A 2D affine map p' = (a*x + c*y + tx, b*x + d*y + ty), from an element's local space to frame pixels.
+struct Affine2D {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  constexpr Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  constexpr Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  // (this * o)(p) = this(o(p))
+  constexpr Affine2D operator*(const Affine2D& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
+  constexpr bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+  static constexpr Affine2D Identity() { return {}; }
+  static constexpr Affine2D Translate(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+  static constexpr Affine2D Scale(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
+  static Affine2D Rotate(float degreesCounterClockwise);
+  // Scale, then rotate, then translate.
+  static Affine2D TRS(Vector2 translation, float degreesCounterClockwise, Vector2 scale);
+  Affine2D Inverse() const;
+};
+
+// One vertex of DrawTriangles: frame pixels, colour (multiplies the texture) and texture UV (0..1, v up).
+struct Vertex {
+  Vector2 position{};
+  Color color = Color::white();
+  Vector2 uv{};
+};
+
+struct SpriteDraw {
+  Color color = Color::white();   // tint, multiplies the texture
+  bool sliced = false;            // 9-slice by the sprite's border (when it has one)
+  float borderScale = 1;          // frame pixels per border pixel for sliced drawing
+  Rect uv{0, 0, 1, 1};            // part of the sprite to draw, 0..1 within sprite.rect (fill amounts)
+  bool flipX = false, flipY = false;
+  Affine2D transform{};           // the rect is in this local space
+};
+
+enum class RenderBackend {
+  Software,     // CPU rasteriser, pixel-identical from run to run: tests
+  Accelerated,  // the window's GPU renderer (OpenGL; llvmpipe under the offscreen driver)
+};
+
+class Renderer {
+ public:
+  using Pass = std::function<void(Renderer&)>;
+  static constexpr int kWorldPassOrder = 0;
+
+  // ---- passes (may be registered before any renderer exists) ----
+  // Adds or replaces the pass of this name.
+  static void AddOverlayPass(std::string name, int order, Pass draw);
+  static void RemoveOverlayPass(std::string_view name);
+  static bool HasOverlayPass(std::string_view name);
+
+  // ---- creating ----
+  // Draws into memory, w x h pixels; no display needed. Accelerated needs a video driver (SDL's
+  // "offscreen" driver works without a display) and falls back to Software when none is available.
+  static std::unique_ptr<Renderer> CreateOffscreen(int width, int height, RenderBackend backend = RenderBackend::Software);
+  // Draws into a window (the Window class does this).
+  static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, RenderBackend backend = RenderBackend::Accelerated);
+  // The renderer the engine's frame draws with (the window's, or the one a headless run made); may be null.
+  static Renderer* main();
+  static void SetMain(Renderer* r);
+
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // ---- the logical frame ----
+  int width() const { return logicalW_; }
+  int height() const { return logicalH_; }
+  void SetLogicalSize(int width, int height);
+  RenderBackend backend() const { return backend_; }
+  const char* driverName() const;
+
+  // Draws a whole frame (clear, passes) without presenting it. Engine::SetRenderer calls this each frame.
+  void RenderFrame();
+  // Shows the frame in the window (no-op offscreen).
+  void Present();
+  // The frame as the player sees it, RGB, logical size. Renders the frame again into memory first
+  // (fresh = true) or reads what the last RenderFrame left (fresh = false; before Present only).
+  Picture Capture(bool fresh = true);
+
+  // ---- drawing (between the start and the end of a frame, i.e. inside passes) ----
+  void Clear(Color color);
+  void FillRect(const Rect& rect, Color color, const Affine2D& transform = {});
+  void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteDraw& options = {});
+  // uv: part of the texture, 0..1, v up.
+  void DrawTexture(const Texture& texture, const Rect& rect, Color color = Color::white(), Rect uv = {0, 0, 1, 1},
+                   const Affine2D& transform = {});
+  // Triangles by index triples; null texture draws vertex colours only.
+  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  // Text laid out in the box by style (see font.hpp); rendered lines are cached, so static labels are cheap.
+  void DrawText(std::string_view text, const Rect& box, const TextStyle& style, Color color,
+                const Affine2D& transform = {});
+  // Clip rectangles in frame pixels; each push intersects with the one before.
+  void PushClip(const Rect& rect);
+  void PopClip();
+  bool hasClip() const { return !clips_.empty(); }
+  Rect currentClip() const;
+
+  // ---- numbers for benchmarks and tests ----
+  struct Stats {
+    int drawCalls = 0;     // batches handed to SDL
+    int triangles = 0;
+    int textCacheHits = 0, textCacheMisses = 0;
+  };
+  const Stats& lastFrameStats() const { return lastStats_; }
+
+  // Output pixels <-> logical frame (bottom-left origin); see letterbox.hpp.
+  SDL_Renderer* sdl() const { return sdl_; }
+
+ private:
+  struct Impl;
+  Renderer();
+  void BeginFrame();
+  void EndFrame();
+  void Flush();
+  void UpdateOutputMapping();
+  void Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, float texW, float texH);
+  SDL_Texture* Upload(const Texture& t);
+
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  RenderBackend backend_ = RenderBackend::Software;
+  uint64_t id_ = 0;
+  int logicalW_ = 720, logicalH_ = 1280;
+  int outW_ = 720, outH_ = 1280;
+  float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // logical -> output pixels
+  bool inFrame_ = false;
+  std::vector<Rect> clips_;
+  Stats stats_, lastStats_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// Pictures in memory: an RGB picture (screen captures, photos) and an RGBA texture the renderer can draw.
+// Pixel coordinates follow the rest of the engine: origin at the bottom left, y up.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+struct SDL_Texture;
+
+namespace engine {
+
+// 8-bit RGB, stored row by row from the TOP row down (the order PNG files and screens use).
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;  // width * height * 3
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  // x from the left, y from the BOTTOM, like every other engine coordinate.
+  Color GetPixel(int x, int y) const;
+};
+
+// PNG bytes of the picture (empty on failure), and the same written to a file.
+std::vector<uint8_t> EncodeToPNG(const Picture& picture);
+bool SavePNG(const Picture& picture, const std::string& path);
+// Reads a PNG (or any format SDL_image knows) into an RGB picture; empty when it cannot.
+Picture LoadPicture(const std::string& path);
+
+class Texture {
+ public:
+  // A PNG by resource name ("art/ui/button_green" -> <assets>/art/ui/button_green.png). Cached by name.
+  // A missing or unreadable file gives a magenta placeholder and one log line per name, never a crash.
+  static std::shared_ptr<Texture> Load(std::string_view name);
+  // A blank texture to paint on (SetPixel + Apply).
+  static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::clear());
+  static std::shared_ptr<Texture> FromPicture(const Picture& picture, std::string name = {});
+  // Straight (not premultiplied) RGBA8 bytes, rows from the top.
+  static std::shared_ptr<Texture> FromRGBA(int width, int height, const uint8_t* rgba, std::string name = {});
+  // Drops cached textures nobody else holds (and forgets which missing names were already logged).
+  static void ClearCache();
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  bool isPlaceholder() const { return placeholder_; }
+
+  // CPU copy of the pixels; x from the left, y from the bottom. Apply() sends changes to the GPU.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  void Apply() { ++version_; }
+  const std::vector<uint32_t>& rgba() const { return pixels_; }  // ABGR8888 words (R in the low byte), top row first
+
+ private:
+  friend class Renderer;
+  Texture(int w, int h, std::string name);
+  int width_ = 0, height_ = 0;
+  std::string name_;
+  bool placeholder_ = false;
+  std::vector<uint32_t> pixels_;
+  uint64_t version_ = 1;
+  // GPU copy, tied to one renderer; re-uploaded when the renderer or the pixels change.
+  SDL_Texture* gpu_ = nullptr;
+  uint64_t gpuRenderer_ = 0;
+  uint64_t gpuVersion_ = 0;
+};
+
+}  // namespace engine
