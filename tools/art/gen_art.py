@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Writes every SVG source under assets/art from the drawing code in this folder.
+
+The SVGs are committed: the build only rasterises them. Run this after changing a generator:
+    python3 tools/art/gen_art.py
+SVGs under assets/art that no generator wrote any more are removed, so renamed pictures leave no
+stale copies behind.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import artkit  # noqa: E402
+import gen_ui  # noqa: E402
+import gen_pet  # noqa: E402
+import gen_loading  # noqa: E402
+import gen_style  # noqa: E402
+
+GENERATORS = [gen_ui, gen_pet, gen_loading, gen_style]
+
+
+def main():
+    for gen in GENERATORS:
+        gen.generate()
+    keep = set(artkit.written())
+    removed = 0
+    for dirpath, _, files in os.walk(artkit.ART):
+        for name in files:
+            if name.endswith('.svg'):
+                rel = os.path.relpath(os.path.join(dirpath, name), artkit.ART)
+                if rel not in keep:
+                    os.remove(os.path.join(dirpath, name))
+                    removed += 1
+    print(f'gen_art: {len(keep)} SVGs written, {removed} stale removed')
+
+
+if __name__ == '__main__':
+    main()
