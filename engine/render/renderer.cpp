@@ -1,0 +1,565 @@
+#include "engine/render/renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/log.hpp"
+#include "engine/render/letterbox.hpp"
+#include "engine/render/render_internal.hpp"
+
+namespace engine {
+namespace {
+struct PassEntry {
+  std::string name;
+  int order;
+  uint64_t seq;
+  Renderer::Pass draw;
+};
+struct Globals {
+  std::vector<PassEntry> passes;
+  uint64_t passSeq = 0;
+  std::unordered_set<uint64_t> alive;
+  uint64_t nextId = 1;
+  Renderer* main = nullptr;
+};
+Globals& g() {
+  static Globals* s = new Globals;  // textures freed at exit may still ask whether their renderer lives
+  return *s;
+}
+
+SDL_Color toSDL(Color c) {
+  auto to8 = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+}  // namespace
+
+// ---- Affine2D ----
+
+Affine2D Affine2D::Rotate(float deg) {
+  const float r = deg * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+  return {cs, sn, -sn, cs, 0, 0};
+}
+
+Affine2D Affine2D::TRS(Vector2 t, float deg, Vector2 s) { return Translate(t) * Rotate(deg) * Scale(s); }
+
+Affine2D Affine2D::Inverse() const {
+  const float det = a * d - b * c;
+  if (std::fabs(det) < 1e-12f) return {};
+  const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+  return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+// ---- internals ----
+
+struct Renderer::Impl {
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  SDL_Texture* batchTex = nullptr;
+  bool clippedOut = false;  // the clip is empty: nothing may draw
+
+  struct TextEntry {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastFrame = 0;
+  };
+  std::unordered_map<std::string, TextEntry> text;
+  uint64_t frame = 0;
+
+  SDL_Texture* captureTarget = nullptr;
+  int captureW = 0, captureH = 0;
+  bool capturing = false;
+  bool ownsWindow = false;
+  std::string lineKey;  // reused to build cache keys without reallocating
+};
+
+namespace render_internal {
+bool RendererAlive(uint64_t id) { return g().alive.count(id) > 0; }
+}  // namespace render_internal
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
+  id_ = g().nextId++;
+  g().alive.insert(id_);
+}
+
+Renderer::~Renderer() {
+  if (g().main == this) g().main = nullptr;
+  for (auto& [k, e] : impl_->text)
+    if (e.tex) SDL_DestroyTexture(e.tex);
+  if (impl_->captureTarget) SDL_DestroyTexture(impl_->captureTarget);
+  g().alive.erase(id_);
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_ && impl_->ownsWindow) SDL_DestroyWindow(window_);
+}
+
+Renderer* Renderer::main() { return g().main; }
+void Renderer::SetMain(Renderer* r) { g().main = r; }
+
+static void commonHints() {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, RenderBackend backend) {
+  commonHints();
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->logicalW_ = std::max(1, width);
+  r->logicalH_ = std::max(1, height);
+  if (backend == RenderBackend::Accelerated) {
+    bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!video) {
+      // Without a display the offscreen driver still gives an OpenGL context through EGL.
+      const char* env = SDL_getenv("SDL_VIDEODRIVER");
+      video = SDL_VideoInit(env && *env ? nullptr : "offscreen") == 0;
+    }
+    SDL_Window* w = video ? SDL_CreateWindow("offscreen", 0, 0, r->logicalW_, r->logicalH_, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL)
+                          : nullptr;
+    SDL_Renderer* sr = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (sr) {
+      r->window_ = w;
+      r->impl_->ownsWindow = true;
+      r->sdl_ = sr;
+      r->backend_ = RenderBackend::Accelerated;
+    } else {
+      Debug::Log(std::string("Accelerated offscreen renderer unavailable, drawing in software: ") + SDL_GetError());
+      if (w) SDL_DestroyWindow(w);
+    }
+  }
+  if (!r->sdl_) {
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, r->logicalW_, r->logicalH_, 32, SDL_PIXELFORMAT_ARGB8888);
+    r->sdl_ = r->surface_ ? SDL_CreateSoftwareRenderer(r->surface_) : nullptr;
+    r->backend_ = RenderBackend::Software;
+    if (!r->sdl_) {
+      Debug::Log(std::string("Could not create a software renderer: ") + SDL_GetError());
+      return nullptr;
+    }
+  }
+  SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
+  r->UpdateOutputMapping();
+  return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, RenderBackend backend) {
+  commonHints();
+  if (!window) return nullptr;
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->window_ = window;
+  const Uint32 flags = backend == RenderBackend::Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  r->sdl_ = SDL_CreateRenderer(window, -1, flags);
+  r->backend_ = backend;
+  if (!r->sdl_ && backend == RenderBackend::Accelerated) {
+    Debug::Log(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    r->sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    r->backend_ = RenderBackend::Software;
+  }
+  if (!r->sdl_) {
+    Debug::Log(std::string("Could not create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
+  r->UpdateOutputMapping();
+  return r;
+}
+
+const char* Renderer::driverName() const {
+  SDL_RendererInfo info;
+  if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) return info.name;
+  return "none";
+}
+
+void Renderer::SetLogicalSize(int width, int height) {
+  logicalW_ = std::max(1, width);
+  logicalH_ = std::max(1, height);
+  UpdateOutputMapping();
+}
+
+void Renderer::UpdateOutputMapping() {
+  if (impl_->capturing) {
+    outW_ = logicalW_;
+    outH_ = logicalH_;
+  } else {
+    int w = logicalW_, h = logicalH_;
+    if (sdl_) SDL_GetRendererOutputSize(sdl_, &w, &h);
+    outW_ = w;
+    outH_ = h;
+  }
+  const Letterbox lb = Letterbox::Fit(outW_, outH_, logicalW_, logicalH_);
+  scale_ = lb.scale;
+  offsetX_ = lb.offsetX;
+  offsetY_ = lb.offsetY;
+}
+
+// ---- passes ----
+
+void Renderer::AddOverlayPass(std::string name, int order, Pass draw) {
+  auto& p = g().passes;
+  std::erase_if(p, [&](const PassEntry& e) { return e.name == name; });
+  p.push_back({std::move(name), order, g().passSeq++, std::move(draw)});
+  std::stable_sort(p.begin(), p.end(), [](const PassEntry& a, const PassEntry& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+  });
+}
+
+void Renderer::RemoveOverlayPass(std::string_view name) {
+  std::erase_if(g().passes, [&](const PassEntry& e) { return e.name == name; });
+}
+
+bool Renderer::HasOverlayPass(std::string_view name) {
+  for (const auto& e : g().passes)
+    if (e.name == name) return true;
+  return false;
+}
+
+// ---- frames ----
+
+void Renderer::BeginFrame() {
+  UpdateOutputMapping();
+  stats_ = {};
+  clips_.clear();
+  impl_->clippedOut = false;
+  impl_->frame++;
+  inFrame_ = true;
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  PopClip();  // applies the frame's own clip (the letterbox bars stay black)
+  const Color bg = render_internal::FrameClearColor();
+  FillRect({0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)}, Color(bg.r, bg.g, bg.b, 1));
+}
+
+void Renderer::EndFrame() {
+  Flush();
+  clips_.clear();
+  inFrame_ = false;
+  lastStats_ = stats_;
+  // Lines unused for a few seconds are dropped so changing labels don't pile up textures.
+  auto& text = impl_->text;
+  if (impl_->frame % 60 == 0 && text.size() > 64) {
+    for (auto it = text.begin(); it != text.end();) {
+      if (impl_->frame - it->second.lastFrame > 180) {
+        SDL_DestroyTexture(it->second.tex);
+        it = text.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+void Renderer::RenderFrame() {
+  if (!sdl_) return;
+  BeginFrame();
+  const auto passes = g().passes;  // a pass may add or remove passes
+  size_t i = 0;
+  for (; i < passes.size() && passes[i].order < kWorldPassOrder; ++i) passes[i].draw(*this);
+  render_internal::DrawWorld(*this);
+  Flush();
+  for (; i < passes.size(); ++i) {
+    clips_.clear();
+    PopClip();
+    passes[i].draw(*this);
+  }
+  EndFrame();
+}
+
+void Renderer::Present() {
+  if (sdl_ && window_ && !impl_->ownsWindow) SDL_RenderPresent(sdl_);
+}
+
+namespace {
+Picture readPixels(SDL_Renderer* r, const SDL_Rect* area, int w, int h) {
+  Picture p;
+  p.width = w;
+  p.height = h;
+  p.pixels.resize(static_cast<size_t>(w) * h * 3);
+  if (SDL_RenderReadPixels(r, area, SDL_PIXELFORMAT_RGB24, p.pixels.data(), w * 3) != 0) {
+    Debug::Log(std::string("Screen capture failed: ") + SDL_GetError());
+    return {};
+  }
+  return p;
+}
+}  // namespace
+
+Picture Renderer::Capture(bool fresh) {
+  if (!sdl_) return {};
+  Flush();
+  if (!fresh) {
+    UpdateOutputMapping();
+    SDL_Rect area{static_cast<int>(offsetX_), static_cast<int>(offsetY_), static_cast<int>(std::lround(logicalW_ * scale_)),
+                  static_cast<int>(std::lround(logicalH_ * scale_))};
+    area.w = std::max(1, std::min(area.w, outW_ - area.x));
+    area.h = std::max(1, std::min(area.h, outH_ - area.y));
+    Picture raw = readPixels(sdl_, &area, area.w, area.h);
+    if (raw.empty() || (raw.width == logicalW_ && raw.height == logicalH_)) return raw;
+    Picture p;  // nearest sample back to the logical size
+    p.width = logicalW_;
+    p.height = logicalH_;
+    p.pixels.resize(static_cast<size_t>(p.width) * p.height * 3);
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        const int sx = std::min(raw.width - 1, x * raw.width / p.width);
+        const int sy = std::min(raw.height - 1, y * raw.height / p.height);
+        std::copy_n(&raw.pixels[(static_cast<size_t>(sy) * raw.width + sx) * 3], 3, &p.pixels[(static_cast<size_t>(y) * p.width + x) * 3]);
+      }
+    return p;
+  }
+  if (!window_ && outW_ == logicalW_ && outH_ == logicalH_) {
+    RenderFrame();
+    return readPixels(sdl_, nullptr, logicalW_, logicalH_);
+  }
+  // A window's output is scaled; draw the frame once more at its own size into memory.
+  auto& im = *impl_;
+  if (!im.captureTarget || im.captureW != logicalW_ || im.captureH != logicalH_) {
+    if (im.captureTarget) SDL_DestroyTexture(im.captureTarget);
+    im.captureTarget = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_, logicalH_);
+    im.captureW = logicalW_;
+    im.captureH = logicalH_;
+  }
+  if (!im.captureTarget || SDL_SetRenderTarget(sdl_, im.captureTarget) != 0) {
+    Debug::Log(std::string("Screen capture failed: ") + SDL_GetError());
+    return {};
+  }
+  im.capturing = true;
+  RenderFrame();
+  Picture p = readPixels(sdl_, nullptr, logicalW_, logicalH_);
+  SDL_SetRenderTarget(sdl_, nullptr);
+  im.capturing = false;
+  UpdateOutputMapping();
+  return p;
+}
+
+// ---- batching ----
+
+void Renderer::Flush() {
+  auto& im = *impl_;
+  if (!im.indices.empty() && sdl_) {
+    SDL_RenderGeometry(sdl_, im.batchTex, im.verts.data(), static_cast<int>(im.verts.size()), im.indices.data(),
+                       static_cast<int>(im.indices.size()));
+    stats_.drawCalls++;
+    stats_.triangles += static_cast<int>(im.indices.size() / 3);
+  }
+  im.verts.clear();
+  im.indices.clear();
+}
+
+void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, float, float) {
+  auto& im = *impl_;
+  if (im.clippedOut || nv <= 0 || ni <= 0) return;
+  if (tex != im.batchTex || im.verts.size() + static_cast<size_t>(nv) > 65536) {
+    Flush();
+    im.batchTex = tex;
+  }
+  const int base = static_cast<int>(im.verts.size());
+  const float h = static_cast<float>(logicalH_);
+  for (int i = 0; i < nv; ++i) {
+    SDL_Vertex sv;
+    sv.position = {offsetX_ + v[i].position.x * scale_, offsetY_ + (h - v[i].position.y) * scale_};
+    sv.color = toSDL(v[i].color);
+    sv.tex_coord = {v[i].uv.x, 1.0f - v[i].uv.y};
+    im.verts.push_back(sv);
+  }
+  for (int i = 0; i < ni; ++i)
+    if (idx[i] >= 0 && idx[i] < nv) im.indices.push_back(base + idx[i]);
+}
+
+SDL_Texture* Renderer::Upload(const Texture& tc) {
+  auto& t = const_cast<Texture&>(tc);
+  if (t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_) return t.gpu_;
+  if (t.gpu_ && t.gpuRenderer_ != id_) {
+    if (render_internal::RendererAlive(t.gpuRenderer_)) SDL_DestroyTexture(t.gpu_);
+    t.gpu_ = nullptr;
+  }
+  if (!t.gpu_) {
+    t.gpu_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width_, t.height_);
+    if (!t.gpu_) return nullptr;
+    SDL_SetTextureBlendMode(t.gpu_, SDL_BLENDMODE_BLEND);
+    t.gpuRenderer_ = id_;
+  }
+  SDL_UpdateTexture(t.gpu_, nullptr, t.pixels_.data(), t.width_ * 4);
+  t.gpuVersion_ = t.version_;
+  return t.gpu_;
+}
+
+// ---- drawing ----
+
+void Renderer::Clear(Color color) {
+  FillRect({0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)}, color);
+}
+
+void Renderer::FillRect(const Rect& r, Color color, const Affine2D& xf) {
+  const Vertex v[4] = {{xf.Apply({r.x, r.y}), color, {}},
+                       {xf.Apply({r.xMax(), r.y}), color, {}},
+                       {xf.Apply({r.xMax(), r.yMax()}), color, {}},
+                       {xf.Apply({r.x, r.yMax()}), color, {}}};
+  Emit(nullptr, v, 4, kQuad, 6, 0, 0);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const Rect& r, Color color, Rect uv, const Affine2D& xf) {
+  SDL_Texture* tex = Upload(texture);
+  if (!tex) return;
+  const Vertex v[4] = {{xf.Apply({r.x, r.y}), color, {uv.x, uv.y}},
+                       {xf.Apply({r.xMax(), r.y}), color, {uv.xMax(), uv.y}},
+                       {xf.Apply({r.xMax(), r.yMax()}), color, {uv.xMax(), uv.yMax()}},
+                       {xf.Apply({r.x, r.yMax()}), color, {uv.x, uv.yMax()}}};
+  Emit(tex, v, 4, kQuad, 6, 0, 0);
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw& o) {
+  if (!sprite.texture) {
+    FillRect(r, o.color, o.transform);
+    return;
+  }
+  SDL_Texture* tex = Upload(*sprite.texture);
+  if (!tex) return;
+  // Positions and sprite-space UVs (0..1 within sprite.rect) along each axis: 2 stops plain, 4 sliced.
+  float xs[4], ys[4], us[4], vs[4];
+  int n = 2;
+  const SpriteBorder& b = sprite.border;
+  if (o.sliced && b.any() && sprite.rect.width > 0 && sprite.rect.height > 0) {
+    n = 4;
+    float l = b.left * o.borderScale, rr = b.right * o.borderScale, bo = b.bottom * o.borderScale, t = b.top * o.borderScale;
+    // When the rect is smaller than both borders the corners shrink together, like a squeezed button.
+    if (l + rr > std::fabs(r.width) && l + rr > 0) { const float k = std::fabs(r.width) / (l + rr); l *= k; rr *= k; }
+    if (bo + t > std::fabs(r.height) && bo + t > 0) { const float k = std::fabs(r.height) / (bo + t); bo *= k; t *= k; }
+    xs[0] = r.x; xs[1] = r.x + l; xs[2] = r.xMax() - rr; xs[3] = r.xMax();
+    ys[0] = r.y; ys[1] = r.y + bo; ys[2] = r.yMax() - t; ys[3] = r.yMax();
+    us[0] = 0; us[1] = b.left / sprite.rect.width; us[2] = 1 - b.right / sprite.rect.width; us[3] = 1;
+    vs[0] = 0; vs[1] = b.bottom / sprite.rect.height; vs[2] = 1 - b.top / sprite.rect.height; vs[3] = 1;
+  } else {
+    xs[0] = r.x; xs[1] = r.xMax();
+    ys[0] = r.y; ys[1] = r.yMax();
+    us[0] = o.uv.x; us[1] = o.uv.xMax();
+    vs[0] = o.uv.y; vs[1] = o.uv.yMax();
+  }
+  if (o.flipX) for (int i = 0; i < n; ++i) us[i] = 1 - us[i];
+  if (o.flipY) for (int i = 0; i < n; ++i) vs[i] = 1 - vs[i];
+  Vertex v[16];
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i)
+      v[j * n + i] = {o.transform.Apply({xs[i], ys[j]}), o.color, sprite.TextureUV({us[i], vs[j]})};
+  int idx[54];
+  int ni = 0;
+  for (int j = 0; j + 1 < n; ++j)
+    for (int i = 0; i + 1 < n; ++i) {
+      const int a = j * n + i, bb = a + 1, c = a + n + 1, d = a + n;
+      idx[ni++] = a; idx[ni++] = bb; idx[ni++] = c;
+      idx[ni++] = a; idx[ni++] = c; idx[ni++] = d;
+    }
+  Emit(tex, v, n * n, idx, ni, 0, 0);
+}
+
+void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
+  if (texture && !tex) return;
+  Emit(tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), 0, 0);
+}
+
+void Renderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style, Color color, const Affine2D& xf) {
+  if (text.empty() || color.a <= 0 || !sdl_) return;
+  const TextLayout layout = LayoutText(text, style, box.width);
+  const auto& font = style.font ? style.font : Font::Default();
+  const std::string& path = font->facePath(style.style);
+  TTF_Font* face = render_internal::OpenFace(path, std::max(1, style.size));
+  if (!face) return;
+  const int row = static_cast<int>(style.alignment) / 3, col = static_cast<int>(style.alignment) % 3;
+  float top = box.yMax();
+  if (row == 1) top = box.y + box.height / 2 + layout.height / 2;
+  if (row == 2) top = box.y + layout.height;
+  // Whole pixels keep unscaled, unrotated text crisp.
+  const bool snap = xf.b == 0 && xf.c == 0 && xf.a == 1 && xf.d == 1 && std::fabs(scale_ - 1) < 1e-4f;
+  auto& im = *impl_;
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    const TextLine& line = layout.lines[i];
+    if (line.text.empty()) continue;
+    im.lineKey.assign(path).append("|").append(std::to_string(style.size)).append("|").append(line.text);
+    auto it = im.text.find(im.lineKey);
+    if (it == im.text.end()) {
+      stats_.textCacheMisses++;
+      Impl::TextEntry e;
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(face, line.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        e.tex = SDL_CreateTextureFromSurface(sdl_, s);
+        e.w = s->w;
+        e.h = s->h;
+        SDL_FreeSurface(s);
+        if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+      }
+      it = im.text.emplace(im.lineKey, e).first;
+    } else {
+      stats_.textCacheHits++;
+    }
+    auto& e = it->second;
+    e.lastFrame = im.frame;
+    if (!e.tex) continue;
+    float x = box.x;
+    if (col == 1) x = box.x + (box.width - e.w) / 2;
+    if (col == 2) x = box.xMax() - e.w;
+    const float lineTop = top - layout.lineHeight * static_cast<float>(i) - (layout.lineHeight - e.h) / 2;
+    float y = lineTop - e.h;
+    if (snap) {
+      x = std::round(x + xf.tx) - xf.tx;
+      y = std::round(y + xf.ty) - xf.ty;
+    }
+    const float w = static_cast<float>(e.w), h = static_cast<float>(e.h);
+    const Vertex v[4] = {{xf.Apply({x, y}), color, {0, 0}},
+                         {xf.Apply({x + w, y}), color, {1, 0}},
+                         {xf.Apply({x + w, y + h}), color, {1, 1}},
+                         {xf.Apply({x, y + h}), color, {0, 1}}};
+    Emit(e.tex, v, 4, kQuad, 6, 0, 0);
+  }
+}
+
+// ---- clipping ----
+
+Rect Renderer::currentClip() const {
+  return clips_.empty() ? Rect{0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)} : clips_.back();
+}
+
+void Renderer::PushClip(const Rect& rect) {
+  Flush();
+  clips_.push_back(intersect(currentClip(), rect));
+  const Rect c = clips_.back();
+  impl_->clippedOut = c.width <= 0 || c.height <= 0;
+  if (impl_->clippedOut) return;
+  const float x0 = offsetX_ + c.x * scale_, x1 = offsetX_ + c.xMax() * scale_;
+  const float y0 = offsetY_ + (logicalH_ - c.yMax()) * scale_, y1 = offsetY_ + (logicalH_ - c.y) * scale_;
+  const SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                   static_cast<int>(std::lround(x1) - std::lround(x0)), static_cast<int>(std::lround(y1) - std::lround(y0))};
+  impl_->clippedOut = r.w <= 0 || r.h <= 0;
+  if (!impl_->clippedOut) SDL_RenderSetClipRect(sdl_, &r);
+}
+
+void Renderer::PopClip() {
+  Flush();
+  if (!clips_.empty()) clips_.pop_back();
+  if (!clips_.empty()) {
+    const Rect top = clips_.back();
+    clips_.pop_back();
+    PushClip(top);
+    return;
+  }
+  impl_->clippedOut = false;
+  // The whole frame: only clipped when bars surround it.
+  if (std::lround(offsetX_) == 0 && std::lround(offsetY_) == 0 && std::lround(logicalW_ * scale_) >= outW_ &&
+      std::lround(logicalH_ * scale_) >= outH_) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  } else {
+    const SDL_Rect r{static_cast<int>(std::lround(offsetX_)), static_cast<int>(std::lround(offsetY_)),
+                     static_cast<int>(std::lround(logicalW_ * scale_)), static_cast<int>(std::lround(logicalH_ * scale_))};
+    SDL_RenderSetClipRect(sdl_, &r);
+  }
+}
+
+}  // namespace engine

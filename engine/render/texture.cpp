@@ -1,0 +1,191 @@
+#include "engine/render/texture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/render/render_internal.hpp"
+
+namespace engine {
+namespace {
+uint32_t pack(Color c) {
+  auto to8 = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return to8(c.r) | (to8(c.g) << 8) | (to8(c.b) << 16) | (to8(c.a) << 24);
+}
+Color unpack(uint32_t p) {
+  return {(p & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, ((p >> 16) & 0xff) / 255.0f, ((p >> 24) & 0xff) / 255.0f};
+}
+
+struct Cache {
+  std::unordered_map<std::string, std::shared_ptr<Texture>> byName;
+  std::unordered_set<std::string> loggedMissing;
+};
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+// Reads any SDL_image format into straight RGBA8 rows, top row first.
+SDL_Surface* loadRGBA(const std::string& path) {
+  SDL_Surface* raw = IMG_Load(path.c_str());
+  if (!raw) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  return rgba;
+}
+
+struct VectorWriter {
+  std::vector<uint8_t>* out;
+};
+size_t SDLCALL vectorWrite(SDL_RWops* ctx, const void* ptr, size_t size, size_t num) {
+  auto* w = static_cast<VectorWriter*>(ctx->hidden.unknown.data1);
+  const auto* p = static_cast<const uint8_t*>(ptr);
+  w->out->insert(w->out->end(), p, p + size * num);
+  return num;
+}
+Sint64 SDLCALL vectorSize(SDL_RWops* ctx) {
+  return static_cast<Sint64>(static_cast<VectorWriter*>(ctx->hidden.unknown.data1)->out->size());
+}
+Sint64 SDLCALL vectorSeek(SDL_RWops* ctx, Sint64, int) { return vectorSize(ctx); }
+int SDLCALL vectorClose(SDL_RWops* ctx) {
+  SDL_FreeRW(ctx);
+  return 0;
+}
+
+SDL_Surface* pictureSurface(const Picture& p) {
+  // Borrows the picture's bytes; the surface must not outlive the call that made it.
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.pixels.data()), p.width, p.height, 24,
+                                            p.width * 3, SDL_PIXELFORMAT_RGB24);
+}
+}  // namespace
+
+Color Picture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
+  const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 3;
+  return {pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, 1};
+}
+
+std::vector<uint8_t> EncodeToPNG(const Picture& picture) {
+  std::vector<uint8_t> out;
+  if (picture.empty() || picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height * 3) return out;
+  SDL_Surface* s = pictureSurface(picture);
+  if (!s) return out;
+  VectorWriter writer{&out};
+  SDL_RWops* rw = SDL_AllocRW();
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &writer;
+  rw->write = vectorWrite;
+  rw->size = vectorSize;
+  rw->seek = vectorSeek;
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->close = vectorClose;
+  if (IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
+  SDL_FreeSurface(s);
+  return out;
+}
+
+bool SavePNG(const Picture& picture, const std::string& path) {
+  if (picture.empty()) return false;
+  SDL_Surface* s = pictureSurface(picture);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  if (!ok) Debug::Log("Could not write PNG " + path + ": " + SDL_GetError());
+  return ok;
+}
+
+Picture LoadPicture(const std::string& path) {
+  Picture p;
+  SDL_Surface* raw = IMG_Load(path.c_str());
+  if (!raw) return p;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(raw);
+  if (!rgb) return p;
+  p.width = rgb->w;
+  p.height = rgb->h;
+  p.pixels.resize(static_cast<size_t>(p.width) * p.height * 3);
+  for (int y = 0; y < p.height; ++y)
+    SDL_memcpy(p.pixels.data() + static_cast<size_t>(y) * p.width * 3, static_cast<uint8_t*>(rgb->pixels) + y * rgb->pitch,
+               static_cast<size_t>(p.width) * 3);
+  SDL_FreeSurface(rgb);
+  return p;
+}
+
+Texture::Texture(int w, int h, std::string name)
+    : width_(std::max(1, w)), height_(std::max(1, h)), name_(std::move(name)),
+      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+
+Texture::~Texture() {
+  if (gpu_ && render_internal::RendererAlive(gpuRenderer_)) SDL_DestroyTexture(gpu_);
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view name) {
+  auto& c = cache();
+  std::string key(name);
+  if (auto it = c.byName.find(key); it != c.byName.end()) return it->second;
+
+  // The PNG first: a resource of the same name with another extension (a .json beside it) must not win.
+  std::string path = Resources::FindFile(key + ".png");
+  if (path.empty()) path = Resources::FindFile(key);
+  SDL_Surface* s = path.empty() ? nullptr : loadRGBA(path);
+  std::shared_ptr<Texture> t;
+  if (s) {
+    t.reset(new Texture(s->w, s->h, key));
+    for (int y = 0; y < s->h; ++y)
+      SDL_memcpy(t->pixels_.data() + static_cast<size_t>(y) * s->w, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                 static_cast<size_t>(s->w) * 4);
+    SDL_FreeSurface(s);
+  } else {
+    if (c.loggedMissing.insert(key).second)
+      Debug::Log(path.empty() ? "Texture not found: " + key : "Texture unreadable: " + key + " (" + IMG_GetError() + ")");
+    t.reset(new Texture(8, 8, key));
+    t->placeholder_ = true;
+    std::fill(t->pixels_.begin(), t->pixels_.end(), pack(Color(1, 0, 1, 1)));
+  }
+  c.byName.emplace(key, t);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
+  std::shared_ptr<Texture> t(new Texture(width, height, {}));
+  std::fill(t->pixels_.begin(), t->pixels_.end(), pack(fill));
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromRGBA(int width, int height, const uint8_t* rgba, std::string name) {
+  std::shared_ptr<Texture> t(new Texture(width, height, std::move(name)));
+  if (rgba) SDL_memcpy(t->pixels_.data(), rgba, t->pixels_.size() * 4);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromPicture(const Picture& p, std::string name) {
+  std::shared_ptr<Texture> t(new Texture(p.width, p.height, std::move(name)));
+  if (p.pixels.size() < t->pixels_.size() * 3) return t;
+  for (size_t i = 0; i < t->pixels_.size(); ++i)
+    t->pixels_[i] = p.pixels[i * 3] | (p.pixels[i * 3 + 1] << 8) | (p.pixels[i * 3 + 2] << 16) | 0xff000000u;
+  return t;
+}
+
+void Texture::ClearCache() {
+  auto& c = cache();
+  for (auto it = c.byName.begin(); it != c.byName.end();)
+    it = it->second.use_count() == 1 ? c.byName.erase(it) : std::next(it);
+  c.loggedMissing.clear();
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  return unpack(pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x]);
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x] = pack(c);
+}
+
+}  // namespace engine

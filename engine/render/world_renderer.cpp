@@ -1,0 +1,18 @@
+#include "engine/render/world_renderer.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+std::vector<WorldRenderer*>& registry() {
+  static std::vector<WorldRenderer*> all;
+  return all;
+}
+uint64_t nextCreation = 1;
+}  // namespace
+
+WorldRenderer::WorldRenderer() : creation_(nextCreation++) { registry().push_back(this); }
+WorldRenderer::~WorldRenderer() { std::erase(registry(), this); }
+const std::vector<WorldRenderer*>& WorldRenderer::All() { return registry(); }
+
+}  // namespace engine
