@@ -1,0 +1,124 @@
+#include "engine/audio/audio_clip.hpp"
+
+#include <algorithm>
+
+#include "engine/audio/wav_file.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
+  auto c = std::make_shared<AudioClip>();
+  c->name_ = std::move(name);
+  c->frames_ = std::max(0, lengthSamples);
+  c->channels_ = std::max(1, channels);
+  c->frequency_ = std::max(1, frequency);
+  c->data_.assign(static_cast<size_t>(c->frames_) * static_cast<size_t>(c->channels_), 0.0f);
+  c->state_ = AudioDataLoadState::Loaded;
+  return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
+                                                  int frequency) {
+  auto c = std::make_shared<AudioClip>();
+  c->name_ = std::move(name);
+  c->channels_ = std::max(1, channels);
+  c->frequency_ = std::max(1, frequency);
+  c->frames_ = static_cast<int>(interleaved.size() / static_cast<size_t>(c->channels_));
+  interleaved.resize(static_cast<size_t>(c->frames_) * static_cast<size_t>(c->channels_));
+  c->data_ = std::move(interleaved);
+  c->state_ = AudioDataLoadState::Loaded;
+  return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourceName, bool loadNow) {
+  auto c = std::make_shared<AudioClip>();
+  std::string_view base = resourceName.substr(resourceName.find_last_of('/') == std::string_view::npos
+                                                  ? 0 : resourceName.find_last_of('/') + 1);
+  if (base.size() > 4 && base.substr(base.size() - 4) == ".wav") base.remove_suffix(4);
+  c->name_ = std::string(base);
+  c->path_ = Resources::FindFile(resourceName);
+  if (c->path_.empty()) {
+    Debug::Log("AudioClip: no sound resource named " + std::string(resourceName));
+    c->state_ = AudioDataLoadState::Failed;
+    return c;
+  }
+  if (loadNow) c->LoadAudioData();
+  return c;
+}
+
+bool AudioClip::LoadAudioData() {
+  if (state_ == AudioDataLoadState::Loaded) return true;
+  if (path_.empty()) {
+    state_ = AudioDataLoadState::Failed;
+    return false;
+  }
+  state_ = AudioDataLoadState::Loading;
+  WavData wav;
+  std::string why;
+  if (!ReadWav(path_, wav, &why)) {
+    Debug::Log("AudioClip: cannot read " + path_ + ": " + why);
+    state_ = AudioDataLoadState::Failed;
+    return false;
+  }
+  channels_ = wav.channels;
+  frequency_ = wav.sampleRate;
+  frames_ = wav.frames();
+  data_ = std::move(wav.samples);
+  state_ = AudioDataLoadState::Loaded;
+  return true;
+}
+
+void AudioClip::UnloadAudioData() {
+  if (path_.empty() || state_ != AudioDataLoadState::Loaded) return;
+  data_.clear();
+  data_.shrink_to_fit();
+  state_ = AudioDataLoadState::Unloaded;
+}
+
+bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+  if (state_ != AudioDataLoadState::Loaded || data_.empty()) return false;
+  const size_t total = data_.size();
+  size_t pos = (static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_)) % total;
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] = data_[pos];
+    if (++pos == total) pos = 0;
+  }
+  return true;
+}
+
+bool AudioClip::SetData(std::span<const float> in, int offsetSamples) {
+  if (state_ != AudioDataLoadState::Loaded || data_.empty()) return false;
+  const size_t total = data_.size();
+  size_t pos = (static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_)) % total;
+  for (float v : in) {
+    data_[pos] = v;
+    if (++pos == total) pos = 0;
+  }
+  return true;
+}
+
+void AudioClip::BeginCapture() {
+  capturing_ = true;
+  captureWrapped_ = false;
+  captureHead_ = 0;
+}
+
+void AudioClip::AdvanceCapture(int framesWritten) {
+  if (frames_ <= 0) return;
+  captureHead_ += framesWritten;
+  while (captureHead_ >= frames_) {
+    captureHead_ -= frames_;
+    captureWrapped_ = true;
+  }
+}
+
+void AudioClip::EndCapture() { capturing_ = false; }
+
+int AudioClip::ReadableFrom(int frame) const {
+  if (!capturing_ || captureWrapped_) return std::max(0, frames_ - frame);
+  return std::max(0, captureHead_ - frame);
+}
+
+}  // namespace engine

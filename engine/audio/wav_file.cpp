@@ -1,0 +1,120 @@
+#include "engine/audio/wav_file.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+bool fail(std::string* error, const char* why) {
+  if (error) *error = why;
+  return false;
+}
+void put32(std::vector<uint8_t>& v, uint32_t x) {
+  for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
+}
+void put16(std::vector<uint8_t>& v, uint16_t x) {
+  v.push_back(static_cast<uint8_t>(x));
+  v.push_back(static_cast<uint8_t>(x >> 8));
+}
+}  // namespace
+
+bool DecodeWav(const std::vector<uint8_t>& b, WavData& out, std::string* error) {
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+    return fail(error, "not a RIFF/WAVE file");
+  int format = 0, channels = 0, rate = 0, bits = 0;
+  const uint8_t* data = nullptr;
+  size_t dataSize = 0;
+  for (size_t pos = 12; pos + 8 <= b.size();) {
+    const uint8_t* chunk = b.data() + pos;
+    size_t size = le32(chunk + 4);
+    const size_t bodyStart = pos + 8;
+    // Streams written by pipes leave the size at 0xFFFFFFFF; take what is there.
+    size = std::min(size, b.size() - bodyStart);
+    if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
+      format = le16(chunk + 8);
+      channels = le16(chunk + 10);
+      rate = static_cast<int>(le32(chunk + 12));
+      bits = le16(chunk + 22);
+      if (format == 0xFFFE && size >= 40) format = le16(chunk + 32);  // WAVE_FORMAT_EXTENSIBLE sub-format
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      data = b.data() + bodyStart;
+      dataSize = size;
+    }
+    pos = bodyStart + size + (size & 1);
+  }
+  if (!data) return fail(error, "no data chunk");
+  if (channels <= 0 || rate <= 0) return fail(error, "no valid fmt chunk");
+  const bool isFloat = format == 3 && bits == 32;
+  if (!(format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) && !isFloat)
+    return fail(error, "unsupported sample format");
+  const int bytes = bits / 8;
+  const size_t count = dataSize / static_cast<size_t>(bytes) / static_cast<size_t>(channels) * static_cast<size_t>(channels);
+  out.channels = channels;
+  out.sampleRate = rate;
+  out.samples.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* p = data + i * static_cast<size_t>(bytes);
+    float v = 0;
+    if (isFloat) {
+      uint32_t u = le32(p);
+      std::memcpy(&v, &u, 4);
+    } else if (bits == 8) {
+      v = (static_cast<int>(p[0]) - 128) / 128.0f;
+    } else if (bits == 16) {
+      v = static_cast<int16_t>(le16(p)) / 32768.0f;
+    } else if (bits == 24) {
+      int32_t s = static_cast<int32_t>((p[0] << 8) | (p[1] << 16) | (static_cast<uint32_t>(p[2]) << 24)) >> 8;
+      v = static_cast<float>(s) / 8388608.0f;
+    } else {
+      v = static_cast<float>(static_cast<int32_t>(le32(p))) / 2147483648.0f;
+    }
+    out.samples[i] = v;
+  }
+  return true;
+}
+
+bool ReadWav(const std::string& path, WavData& out, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail(error, "file not found");
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return DecodeWav(bytes, out, error);
+}
+
+bool WriteWav(const std::string& path, const WavData& d, bool asFloat) {
+  const uint16_t bits = asFloat ? 32 : 16;
+  const uint32_t dataBytes = static_cast<uint32_t>(d.samples.size() * (bits / 8));
+  std::vector<uint8_t> v;
+  v.reserve(44 + dataBytes);
+  v.insert(v.end(), {'R', 'I', 'F', 'F'});
+  put32(v, 36 + dataBytes);
+  v.insert(v.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  put32(v, 16);
+  put16(v, asFloat ? 3 : 1);
+  put16(v, static_cast<uint16_t>(d.channels));
+  put32(v, static_cast<uint32_t>(d.sampleRate));
+  put32(v, static_cast<uint32_t>(d.sampleRate * d.channels * bits / 8));
+  put16(v, static_cast<uint16_t>(d.channels * bits / 8));
+  put16(v, bits);
+  v.insert(v.end(), {'d', 'a', 't', 'a'});
+  put32(v, dataBytes);
+  for (float s : d.samples) {
+    if (asFloat) {
+      uint32_t u;
+      std::memcpy(&u, &s, 4);
+      put32(v, u);
+    } else {
+      const float c = std::clamp(s, -1.0f, 1.0f);
+      put16(v, static_cast<uint16_t>(static_cast<int16_t>(std::lrint(c * 32767.0f))));
+    }
+  }
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(v.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace engine
