@@ -41,6 +41,7 @@ class SettingsStore {
  public:
   static void Open(std::unique_ptr<StoreBackend> backend);
   static void Close();  // without saving: unflushed writes are lost, as in a crash
+  // True after Open. Calls made before Open work on a memory store, which does not count as open.
   static bool IsOpen();
 
   static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
