@@ -1,0 +1,51 @@
+#pragma once
+// What a 2D contact or trigger callback is told, and the interface that receives the callbacks.
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+
+struct ContactPoint2D {
+  Vector2 point;
+  Vector2 normal;         // from the other collider towards the receiving one
+  float separation = 0;   // negative while the shapes overlap
+};
+
+// Seen from the receiving object: `collider`, `rigidbody` and `gameObject()` are the other side's,
+// `otherCollider` and `otherRigidbody` the receiver's own.
+struct Collision2D {
+  Collider2D* collider = nullptr;
+  Collider2D* otherCollider = nullptr;
+  Rigidbody2D* rigidbody = nullptr;       // null when the other side has no rigid body
+  Rigidbody2D* otherRigidbody = nullptr;
+  std::vector<ContactPoint2D> contacts;   // empty on exit
+  Vector2 relativeVelocity;               // receiver's velocity minus the other's, at the first contact point
+
+  GameObject* gameObject() const;         // the other collider's object
+  Transform* transform() const;
+  int contactCount() const { return static_cast<int>(contacts.size()); }
+  const ContactPoint2D& GetContact(int i) const { return contacts.at(static_cast<size_t>(i)); }
+};
+
+// Components that implement this receive the callbacks of the colliders on their object, and of the colliders
+// attached to a rigid body on their object. Callbacks arrive after the physics step that caused them, on the
+// game thread, so a handler may move, disable or destroy bodies and colliders (its own or the other side's).
+// They reach components of active objects whether or not the component itself is enabled.
+class Collision2DListener {
+ public:
+  virtual ~Collision2DListener() = default;
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+};
+
+}  // namespace engine
