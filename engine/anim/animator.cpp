@@ -230,6 +230,20 @@ void Animator::Bind() {
                                                 " names unknown behaviour " + inQuotes(name) +
                                                 " (nothing registered with RegisterStateBehaviour)");
       }
+    }
+  }
+  bound_ = true;
+  receiversChecked_ = false;
+}
+
+// Run at the first update after binding rather than at the bind itself, so that components added to the
+// object right after the animator (or woken later in the same frame) count.
+void Animator::CheckReceivers() {
+  receiversChecked_ = true;
+  const AnimatorController& c = *controller_;
+  GameObject* self = gameObject();
+  for (const auto& layer : c.layers())
+    for (const auto& st : layer.states)
       for (const StateEvent& se : st.events) {
         const std::string& fn = se.event->function;
         bool known = false;
@@ -237,16 +251,16 @@ void Animator::Bind() {
           known = std::find(knownReceivers_->begin(), knownReceivers_->end(), fn) != knownReceivers_->end();
         } else {
           for (const auto& comp : self->components())
-            if (comp->HasMethod(fn)) { known = true; break; }
+            if (comp->HasMethod(fn)) {
+              known = true;
+              break;
+            }
         }
         if (!known)
           c.ReportOnce("receiver:" + fn, c.Where(se.event->where) + "event " + inQuotes(fn) + " of state " +
                                              inQuotes(st.fullPath) + " has no receiver: no component on " +
                                              inQuotes(self->name) + " exposes a method of that name");
       }
-    }
-  }
-  bound_ = true;
 }
 
 // Parts the outgoing controller animated go back to rest; the incoming one takes over its own next update.
@@ -457,11 +471,13 @@ void Animator::Advance(float deltaTime) {
   AnimatorControllerPtr keep = controller_;  // events may swap controllers; what they point into stays alive
   advancing_ = true;
   EnsureBound();
+  if (!receiversChecked_) CheckReceivers();
   fired_.clear();
   const float dt = deltaTime * speed;
   for (int l = 0; l < static_cast<int>(layers_.size()); ++l) UpdateLayer(l, dt);
   GameObject* self = gameObject();
-  for (const AnimationEvent* e : fired_) {
+  for (const FiredEvent& f : fired_) {
+    const AnimationEvent* e = f.event;
     if (self->SendMessage(e->function, e->argument)) continue;
     keep->ReportOnce("receiver:" + e->function, keep->Where(e->where) + "event " + inQuotes(e->function) +
                                                     " has no receiver: no component on " + inQuotes(self->name) +
@@ -497,11 +513,16 @@ void Animator::AdvancePlay(StatePlay& play, int layer, float dt, float& prevTime
   const float prev = play.time;
   float now = prev + dt * st.speed / st.length;
   if (!st.loop && now < 0) now = 0;
+  const size_t from = fired_.size();
+  const float step = now >= prev ? 1.0f : -1.0f;
   for (const StateEvent& se : st.events) {
     float first;
     int n = occurrences(se.normalizedTime, prev, now, play.fresh, st.loop, &first);
-    for (int i = 0; i < n; ++i) fired_.push_back(se.event);
+    for (int i = 0; i < n; ++i) fired_.push_back({first + step * static_cast<float>(i), se.event});
   }
+  // A window that wraps a loop holds the end of one pass and the start of the next: keep them in play order.
+  std::stable_sort(fired_.begin() + static_cast<std::ptrdiff_t>(from), fired_.end(),
+                   [step](const FiredEvent& a, const FiredEvent& b) { return a.time * step < b.time * step; });
   prevTime = prev;
   wasFresh = play.fresh;
   play.time = now;

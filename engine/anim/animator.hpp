@@ -98,9 +98,9 @@ class Animator : public Component {
   bool HasParameter(std::string_view name) const;
 
   // ---- binding ----
-  // Event receivers are checked when the animator binds to its object (its first update after being
-  // enabled or given a controller): against this list when one is given, else against the methods the
-  // object's components expose at that moment. A missing receiver is reported once per controller.
+  // Event receivers are checked at the animator's first update after it was enabled or given a controller:
+  // against this list when one is given, else against the methods the object's components expose at that
+  // moment. A missing receiver is reported once per controller, naming the event's file and line.
   void SetKnownReceivers(std::vector<std::string> names);
   // Looks the parts up again (after parts were added or replaced) and re-checks receivers.
   void Rebind();
@@ -144,6 +144,7 @@ class Animator : public Component {
   void Reset();                    // default states, parameters and weights of the controller
   void EnsureBound();
   void Bind();
+  void CheckReceivers();
   void RestoreParts();
   void UpdateLayer(int layer, float dt);
   void AdvancePlay(StatePlay& play, int layer, float dt, float& prevTime, bool& wasFresh);
@@ -184,11 +185,16 @@ class Animator : public Component {
   std::vector<float> fadeWeight_; // per binding
   std::vector<int> touched_;      // scratch: bindings a fading layer wrote
   std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;  // [layer][state]
-  std::vector<const AnimationEvent*> fired_;
+  struct FiredEvent {
+    float time;  // normalised time of this occurrence
+    const AnimationEvent* event;
+  };
+  std::vector<FiredEvent> fired_;
   std::optional<std::vector<std::string>> knownReceivers_;
   // Rest values outlive controller swaps, so a part keeps its true rest pose under every controller.
   std::vector<std::pair<Ref<GameObject>, RestValues>> restCache_;
   bool bound_ = false;
+  bool receiversChecked_ = false;
   bool advancing_ = false;
   AnimatorControllerPtr pendingController_;
   bool hasPendingController_ = false;
