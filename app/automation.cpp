@@ -1,0 +1,53 @@
+#include "app/automation.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/window.hpp"
+#include "engine/ui/player_click.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace petnook::automation {
+
+bool Click(const std::string& name, std::string& whyNot) {
+  engine::GameObject* go = engine::GameObject::FindIncludingInactive(name);
+  if (!go) {
+    whyNot = "no object named " + name;
+    return false;
+  }
+  return engine::ui::ClickAsPlayer(go, &whyNot);
+}
+
+bool ScreenPointOf(const std::string& name, engine::Vector2& point, std::string& whyNot) {
+  engine::GameObject* go = engine::GameObject::FindIncludingInactive(name);
+  if (!go) {
+    whyNot = "no object named " + name;
+    return false;
+  }
+  if (!go->activeInHierarchy()) {
+    whyNot = name + " is hidden";
+    return false;
+  }
+  if (engine::ui::RectTransform::Of(go)) {
+    point = engine::ui::ScreenCenterOf(go);
+    return true;
+  }
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) {
+    whyNot = "no camera shows " + name;
+    return false;
+  }
+  const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
+  point = {s.x, s.y};
+  return true;
+}
+
+bool Screenshot(const std::string& file, std::string& whyNot) {
+  if (!engine::Window::isOpen()) engine::Window::Open({.headless = true});
+  if (!engine::Window::SaveScreenshot(file)) {
+    whyNot = "could not write " + file;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace petnook::automation

@@ -1,0 +1,102 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+
+namespace petnook {
+namespace {
+template <typename T>
+bool parseNumber(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc{} && p == s.data() + s.size() && !s.empty();
+}
+}  // namespace
+
+const char* UsageText() {
+  return "usage: petnook [--dev] [--editor] [--store FILE]\n"
+         "       petnook --headless [--store FILE] [--now YYYY-MM-DDTHH:MM:SS] [--tz-offset MINUTES] [--seed N]\n"
+         "               [--editor] [--dev] (--script FILE | --screenshot FILE [--frames N])\n"
+         "  FILE - for --script reads standard input. See docs/RUNNER.md.\n";
+}
+
+std::optional<int64_t> ParseLocalTime(const std::string& text, int offsetMinutes) {
+  int y, mo, d, h, mi, s;
+  char tail;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
+  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || y < 1) return std::nullopt;
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = mo - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = h;
+  tm.tm_min = mi;
+  tm.tm_sec = s;
+  const int64_t localSeconds = static_cast<int64_t>(timegm(&tm));
+  return (localSeconds - static_cast<int64_t>(offsetMinutes) * 60) * 1'000'000;
+}
+
+std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error) {
+  AppOptions o;
+  std::string now;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--editor") o.boot.editor = true;
+    else if (a == "--dev") o.boot.dev = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--store") { if (!value(o.boot.storePath)) return std::nullopt; }
+    else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
+    else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+    else if (a == "--now") { if (!value(now)) return std::nullopt; }
+    else if (a == "--analytics-log") { if (!value(o.boot.analyticsLog)) return std::nullopt; }
+    else if (a == "--frames") {
+      if (!value(v) || !parseNumber(v, o.screenshotFrames) || o.screenshotFrames < 1) {
+        error = "--frames needs a positive number";
+        return std::nullopt;
+      }
+    } else if (a == "--tz-offset") {
+      if (!value(v) || !parseNumber(v, o.boot.tzOffsetMinutes) || o.boot.tzOffsetMinutes < -24 * 60 ||
+          o.boot.tzOffsetMinutes > 24 * 60) {
+        error = "--tz-offset needs minutes between -1440 and 1440";
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      uint64_t seed = 0;
+      if (!value(v) || !parseNumber(v, seed)) {
+        error = "--seed needs a whole number";
+        return std::nullopt;
+      }
+      o.boot.seed = seed;
+    } else {
+      error = "unknown argument " + a;
+      return std::nullopt;
+    }
+  }
+  if (!now.empty()) {
+    o.boot.nowUtcMicros = ParseLocalTime(now, o.boot.tzOffsetMinutes);
+    if (!o.boot.nowUtcMicros) {
+      error = "--now needs YYYY-MM-DDTHH:MM:SS";
+      return std::nullopt;
+    }
+  }
+  if (!o.script.empty() && !o.headless) {
+    error = "--script runs only with --headless";
+    return std::nullopt;
+  }
+  o.boot.headless = o.headless;
+  // A headless run that names no store keeps its settings in memory, away from the player's own.
+  if (o.headless && o.boot.storePath.empty()) o.boot.memoryStore = true;
+  return o;
+}
+
+}  // namespace petnook

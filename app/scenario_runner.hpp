@@ -1,0 +1,25 @@
+#pragma once
+// Runs the real game headless from a text script, one command a line, at 60 frames per second of game
+// time, and prints JSON state. See docs/RUNNER.md for the commands.
+#include <iosfwd>
+
+#include "scenes/game_boot.hpp"
+
+namespace petnook {
+
+class ScenarioRunner {
+ public:
+  ScenarioRunner(BootOptions options, std::ostream& out, std::ostream& err);
+  // 0 when the script ran to its end, 1 when an `expect` failed or a command could not be carried out,
+  // 2 for an unknown command or bad arguments.
+  int Run(std::istream& script);
+
+ private:
+  void Frames(int n);
+  void Restart();
+  BootOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace petnook

@@ -1,0 +1,18 @@
+#pragma once
+// The animator operations game controllers use; a null animator is skipped.
+#include <string>
+
+namespace engine {
+class Animator;
+}
+
+namespace petnook::anim {
+
+void SetBool(engine::Animator* a, const std::string& name, bool value);
+void SetInteger(engine::Animator* a, const std::string& name, int value);
+void SetTrigger(engine::Animator* a, const std::string& name);
+void Play(engine::Animator* a, const std::string& state, int layer, float normalizedTime);
+void SetLayerWeight(engine::Animator* a, int layer, float weight);
+void SetEnabled(engine::Animator* a, bool enabled);
+
+}  // namespace petnook::anim

@@ -1,0 +1,192 @@
+#include "game/core/JsonParserScript.hpp"
+
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/host_bridge.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/process_reset.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/core/UiBits.hpp"
+
+namespace petnook {
+using engine::Debug;
+using json = nlohmann::json;
+
+const JsonParserScript::ListKey JsonParserScript::kListKeys[kListCount] = {
+    {"living-room", "console"}, {"living-room", "carpet"}, {"living-room", "wall"},   {"living-room", "chair"},
+    {"living-room", "treeAsset"}, {"kitchen", "fridge"},   {"kitchen", "table"},     {"kitchen", "wallassets"},
+    {"wc", "wall"},             {"wc", "tub"},             {"wc", "carpet"},         {"bed-room", "wall"},
+    {"bed-room", "lamp"},       {"bed-room", "bed"},       {"bed-room", "bedSheets"},
+};
+
+namespace {
+// Key paths read like: Items: "kitchen" > "table" > 2 > "price"
+struct Path {
+  std::string text = "Items:";
+  Path key(const std::string& k) const { return {text + (text.back() == ':' ? " \"" : " > \"") + k + "\""}; }
+  Path index(size_t i) const { return {text + (text.back() == ':' ? " " : " > ") + std::to_string(i)}; }
+};
+
+[[noreturn]] void fail(const Path& p, const std::string& what) { throw CatalogueError(p.text + ": " + what); }
+
+const json& member(const json& obj, const std::string& k, const Path& at) {
+  if (!obj.is_object()) fail(at, "expected an object");
+  auto it = obj.find(k);
+  if (it == obj.end()) fail(at.key(k), "missing");
+  return *it;
+}
+
+int32_t integer(const json& v, const Path& at) {
+  if (!v.is_number_integer()) fail(at, "expected an integer");
+  const auto n = v.get<int64_t>();
+  if (n < INT32_MIN || n > INT32_MAX) fail(at, "expected a 32-bit integer");
+  return static_cast<int32_t>(n);
+}
+
+int32_t intMember(const json& obj, const char* k, const Path& at) { return integer(member(obj, k, at), at.key(k)); }
+}  // namespace
+
+JsonParserScript::JsonParserScript() {
+  ExposeWithArg("nastaviContinueIzAS", [this](const engine::MessageArg& a) { nastaviContinueIzAS(a.asString()); });
+  Expose("OpenScene", [this] { OpenScene(); });
+}
+
+void JsonParserScript::Awake() {
+  if (!engine::SettingsStore::HasKey("FloatNotif")) engine::SettingsStore::SetString("FloatNotif", "false");
+  try {
+    ParseData();
+  } catch (const CatalogueError& e) {
+    catalogueError = e.what();
+    Debug::Log(catalogueError);
+  }
+}
+
+void JsonParserScript::Start() {
+  engine::DontDestroyOnLoad(gameObject());
+  if (!imageFill) return;
+  ui::SetFill(imageFill, 0);
+  ui::SetText(percentDisplay, "0%");
+  // A broken catalogue would fail later in a table lookup; the game stops here and says why.
+  if (!catalogueError.empty()) {
+    ui::SetText(catalogueErrorLabel, "The game's data is damaged and it cannot start.\n\n" + catalogueError);
+    ui::SetActive(catalogueErrorLabel, true);
+    ui::HideParentOf(imageFill);
+    ui::SetActive(percentDisplay, false);
+    return;
+  }
+  if (!engine::Host::IsEditor()) LoadAsync = true;
+  else if (!LoadAsync) return;
+  if (gameAlreadyStarted) return;
+  gameAlreadyStarted = true;
+  StartSequence(LoadMainScene());
+}
+
+void JsonParserScript::ParseData() {
+  if (dataParsed) return;
+  auto text = engine::Resources::LoadText("Items");
+  if (!text) throw CatalogueError("Items: the catalogue resource is missing");
+  ParseDataFrom(*text);
+}
+
+void JsonParserScript::ParseDataFrom(const std::string& text) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) throw CatalogueError("Items: not valid JSON");
+  _data = std::move(doc);
+  for (int i = 0; i < kListCount; ++i) lists_[i] = GetItems(kListKeys[i].room, kListKeys[i].category);
+  levels = GetLevels("Levels");
+  dataParsed = true;
+}
+
+std::vector<Item> JsonParserScript::GetItems(const std::string& room, const std::string& category) {
+  const Path root;
+  const json& r = member(_data, room, root);
+  const Path rp = root.key(room);
+  const json& arr = member(r, category, rp);
+  const Path cp = rp.key(category);
+  if (!arr.is_array()) fail(cp, "expected an array");
+  std::vector<Item> out;
+  out.reserve(arr.size());
+  for (size_t i = 0; i < arr.size(); ++i) {
+    const Path ip = cp.index(i);
+    const json& e = arr[i];
+    const json& title = member(e, "title", ip);
+    if (!title.is_string()) fail(ip.key("title"), "expected a string");
+    Item it;
+    it.name = title.get<std::string>();
+    it.levelUnlock = intMember(e, "levelUnlock", ip);
+    it.price = intMember(e, "price", ip);
+    it.gems = intMember(e, "gems", ip);
+    it.altPrice = intMember(e, "altPrice", ip);
+    out.push_back(std::move(it));
+  }
+  return out;
+}
+
+std::vector<Level> JsonParserScript::GetLevels(const std::string& key) {
+  const Path root;
+  const json& rows = member(_data, key, root);
+  const Path kp = root.key(key);
+  if (!rows.is_array()) fail(kp, "expected an array");
+  std::vector<Level> out;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Path rp = kp.index(i);
+    const json& row = rows[i];
+    if (!row.is_array() || row.size() < 4) fail(rp, "expected an array of four integers");
+    out.push_back({integer(row[0], rp.index(0)), integer(row[1], rp.index(1)), integer(row[2], rp.index(2)),
+                   integer(row[3], rp.index(3))});
+  }
+  return out;
+}
+
+Level JsonParserScript::GetNextLevelRequirementsData(int level) {
+  if (level < 0 || static_cast<size_t>(level) >= levels.size())
+    throw CatalogueError("Items: \"Levels\" > " + std::to_string(level) + ": the level table has no such row");
+  return levels[static_cast<size_t>(level)];
+}
+
+engine::Sequence JsonParserScript::LoadMainScene() {
+  asyncLoad = engine::SceneManager::LoadSceneAsync(1);
+  asyncLoad->allowSceneActivation = false;
+  bool firstFrame = true;
+  for (;;) {
+    if (!firstFrame && !sceneActivated) {
+      sceneActivated = true;
+      ui::SetActive(percentDisplay, false);
+      ui::HideParentOf(imageFill);
+      if (engine::Host::IsEditor()) asyncLoad->allowSceneActivation = true;
+      else engine::Host::Call("prikaziContinue", "");
+    }
+    firstFrame = false;
+    if (asyncLoad->isDone()) {
+      Debug::Log("DONE LOAD ASYNC " + std::to_string(asyncLoad->progress()));
+      co_return;
+    }
+    const float shown = asyncLoad->progress() / 0.9f;
+    ui::SetFill(imageFill, shown);
+    ui::SetText(percentDisplay, std::to_string(static_cast<int>(std::ceil(shown * 100.0f))) + "%");
+    co_await engine::NextFrame{};
+  }
+}
+
+void JsonParserScript::nastaviContinueIzAS(const std::string&) {
+  Debug::Log("nastaviContinueIzAS");
+  Invoke("OpenScene", 0.15f);
+}
+
+void JsonParserScript::OpenScene() {
+  Debug::Log("predji na dr scenu");
+  if (asyncLoad) asyncLoad->allowSceneActivation = true;
+}
+
+void JsonParserScript::Reset() {
+  _data = json();
+  dataParsed = gameAlreadyStarted = false;
+  levels.clear();
+  for (auto& l : lists_) l.clear();
+  catalogueError.clear();
+}
+static engine::ResetOnRestart reset("JsonParserScript", JsonParserScript::Reset);
+
+}  // namespace petnook

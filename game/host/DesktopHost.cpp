@@ -1,0 +1,129 @@
+#include "game/host/DesktopHost.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+
+namespace petnook {
+using engine::Debug;
+
+DesktopHost::DesktopHost() : DesktopHost(Settings{}) {}
+
+DesktopHost::DesktopHost(Settings s) : receivers(DefaultReceivers()), settings_(std::move(s)) {}
+
+const DesktopHost::ReceiverMap& DesktopHost::DefaultReceivers() {
+  static const ReceiverMap m = {
+      {"nastaviContinueIzAS", "Loader"},
+      {"IzAS_statusRewardVideo", "AdManager"},
+      {"IzAS_OdgledaoVideo", "AdManager"},
+      {"GivePremissionToRecordAudioFromAS", "LevelManager"},
+      {"GiveReadWritePremissionFromAS", "MakeUpManager"},
+      {"GetNativeAdContent", "NativeAds"},
+  };
+  return m;
+}
+
+DesktopHost* DesktopHost::Installed() { return dynamic_cast<DesktopHost*>(&engine::Host::Bridge()); }
+
+void DesktopHost::Answer(float delay, const std::string& method, const std::string& text) {
+  auto it = receivers.find(method);
+  const std::string target = it != receivers.end() ? it->second : method;
+  timers_.push_back({delay, {target, method, text}});
+}
+
+bool DesktopHost::Call(std::string_view method, std::string_view arg) {
+  if (method == "prikaziContinue") {
+    Answer(settings_.continueDelay, "nastaviContinueIzAS", "");
+  } else if (method == "ShowBanner") {
+    bannerShown_ = true;
+  } else if (method == "HideBanner") {
+    bannerShown_ = false;
+  } else if (method == "Veskor_Reklame") {
+    if (overlay_.kind == Overlay::Kind::None) overlay_ = {Overlay::Kind::Interstitial, 0, settings_.interstitialLength, {}};
+  } else if (method == "ImaLiVideoReward") {
+    Answer(settings_.videoLoadDelay, "IzAS_statusRewardVideo", settings_.videoAvailable ? "true" : "false");
+  } else if (method == "ShowRewardVide0") {
+    overlay_ = {Overlay::Kind::RewardedVideo, 0, settings_.videoLength, {}};
+  } else if (method == "callFlurry_single" || method == "callFlurry") {
+    WriteAnalytics(method, arg);
+  } else if (method == "HasAudioRecordingPremission") {
+    return permissionGranted("audio");
+  } else if (method == "HasReadWritePremission") {
+    return permissionGranted("storage");
+  } else if (method == "RequestAudioRecordingPremission" || method == "RequestReadWritePremission") {
+    const std::string which = method == "RequestAudioRecordingPremission" ? "audio" : "storage";
+    overlay_ = {Overlay::Kind::PermissionDialog, 0, 0, which};
+  } else if (method == "Rate" || method == "Share" || method == "More" || method == "OpenAppInTheStore" ||
+             method == "ShareMore") {
+    Debug::Log("Host: " + std::string(method) + (arg.empty() ? "" : " " + std::string(arg)) + " (nothing to open on the desktop)");
+  } else if (method == "IsNativeAdLoaded") {
+    return false;
+  }
+  return false;
+}
+
+void DesktopHost::Tick(float dt) {
+  for (auto& t : timers_) t.remaining -= dt;
+  for (auto it = timers_.begin(); it != timers_.end();) {
+    if (it->remaining <= 0) {
+      engine::Host::Post(it->message);
+      it = timers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (overlay_.kind == Overlay::Kind::Interstitial || overlay_.kind == Overlay::Kind::RewardedVideo) {
+    overlay_.elapsed += dt;
+    if (overlay_.elapsed >= overlay_.length) {
+      if (overlay_.kind == Overlay::Kind::RewardedVideo) Answer(0, "IzAS_OdgledaoVideo", "true");
+      overlay_ = {};
+    }
+  }
+}
+
+void DesktopHost::CloseOverlay() {
+  if (overlay_.kind == Overlay::Kind::RewardedVideo) Answer(0, "IzAS_OdgledaoVideo", "false");
+  if (overlay_.kind == Overlay::Kind::PermissionDialog) {
+    AnswerPermission(false);
+    return;
+  }
+  overlay_ = {};
+}
+
+void DesktopHost::AnswerPermission(bool allowed) {
+  if (overlay_.kind != Overlay::Kind::PermissionDialog) return;
+  permissions_[overlay_.permission] = allowed;
+  Answer(0, overlay_.permission == "audio" ? "GivePremissionToRecordAudioFromAS" : "GiveReadWritePremissionFromAS",
+         allowed ? "True" : "False");
+  overlay_ = {};
+}
+
+bool DesktopHost::permissionGranted(const std::string& permission) const {
+  auto it = permissions_.find(permission);
+  return it != permissions_.end() && it->second;
+}
+
+void DesktopHost::WriteAnalytics(std::string_view method, std::string_view arg) {
+  if (settings_.analyticsLog.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(settings_.analyticsLog).parent_path(), ec);
+  std::ofstream out(settings_.analyticsLog, std::ios::app);
+  nlohmann::json line;
+  line["time"] = engine::WallClock::UtcMicros() / 1000;
+  if (method == "callFlurry") {
+    const std::string a(arg);
+    const auto sep = a.find("***");
+    line["name"] = a.substr(0, sep);
+    line["event"] = sep == std::string::npos ? "" : a.substr(sep + 3);
+  } else {
+    line["event"] = std::string(arg);
+  }
+  out << line.dump() << '\n';
+}
+
+}  // namespace petnook

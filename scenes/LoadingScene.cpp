@@ -1,0 +1,29 @@
+// Scene 0: the loading screen. The loader parses the catalogue, loads the main scene in the background
+// and waits for the host before opening it.
+#include "game/core/JsonParserScript.hpp"
+#include "scenes/scene_builders.hpp"
+#include "scenes/ui_build.hpp"
+
+namespace petnook {
+
+void BuildLoadingScene(engine::Scene&) {
+  using namespace build;
+  auto* canvas = Canvas("Canvas");
+  Image(canvas, "Background", "art/loading/background", {0, 0, 720, 1280});
+  auto* fill = Bar(canvas, "imageFill", "art/loading/bar_frame", "art/loading/bar_fill", {100, 1120, 520, 70},
+                   {8, 8, 504, 48});
+  fill->fillAmount = 0;
+  auto* percent = Label(canvas, "percentDisplay", "0%", {160, 1056, 400, 60}, 40, kInk, engine::TextAnchor::MiddleCenter, true);
+  // Shown only when the catalogue cannot be read: the game can't go on, and the player is told why.
+  auto* error = Label(canvas, "catalogueError", "", {40, 360, 640, 400}, 30, engine::Color::Hex(0xD4504D),
+                      engine::TextAnchor::MiddleCenter, true);
+  error->gameObject()->SetActive(false);
+
+  auto* loader = engine::GameObject::Create("Loader");
+  auto* script = loader->AddComponent<JsonParserScript>();
+  script->imageFill = fill;
+  script->percentDisplay = percent;
+  script->catalogueErrorLabel = error;
+}
+
+}  // namespace petnook

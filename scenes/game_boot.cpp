@@ -1,0 +1,52 @@
+#include "scenes/game_boot.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/host_bridge.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/process_reset.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/host/DesktopHost.hpp"
+#include "game/shell/AdManager.hpp"
+
+namespace petnook {
+namespace {
+BootOptions& current() {
+  static BootOptions o;
+  return o;
+}
+}  // namespace
+
+const BootOptions& CurrentBootOptions() { return current(); }
+
+void BootGame(const BootOptions& options) {
+  current() = options;
+  if (options.nowUtcMicros) engine::WallClock::Set(*options.nowUtcMicros, options.tzOffsetMinutes);
+  if (options.seed) engine::Random::InitState(*options.seed);
+  if (!engine::SettingsStore::IsOpen()) {
+    if (options.memoryStore) engine::SettingsStore::Open(engine::OpenMemoryBackend(options.memoryStoreName));
+    else engine::SettingsStore::Open(engine::OpenSqliteBackend(options.storePath.empty() ? engine::DefaultStorePath() : options.storePath));
+  }
+  if (options.editor) {
+    engine::Host::Install(std::make_unique<engine::EditorHost>());
+  } else {
+    DesktopHost::Settings hs;
+    hs.analyticsLog = options.analyticsLog;
+    engine::Host::Install(std::make_unique<DesktopHost>(hs));
+  }
+  RegisterScenes();
+  AdManager::EnsureReceiver();
+  engine::SceneManager::LoadScene(0);
+}
+
+void EndProcess(bool graceful) {
+  if (graceful) engine::SettingsStore::Save();
+  engine::Engine::Reset();
+  engine::ProcessReset::RunAll();
+  engine::Host::Reset();
+  engine::SettingsStore::Close();
+}
+
+}  // namespace petnook

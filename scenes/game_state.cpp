@@ -1,0 +1,42 @@
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/core/CoinAndLevelManager.hpp"
+#include "game/core/LevelManagerScript.hpp"
+#include "game/core/S_HappinesManager.hpp"
+#include "game/core/S_HungerManager.hpp"
+#include "game/core/S_SleepManager.hpp"
+#include "game/core/S_WCManager.hpp"
+#include "game/core/UiBits.hpp"
+#include "scenes/game_boot.hpp"
+
+namespace petnook {
+
+nlohmann::json GameState() {
+  using nlohmann::json;
+  json s;
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  s["scene"] = active ? active->name() : "";
+  s["sceneIndex"] = active ? active->buildIndex() : -1;
+  s["room"] = RoomName(LevelManagerScript::activeRoom);
+  s["happiness"] = S_HappinesManager::currentHappinesLevel;
+  s["hunger"] = S_HungerManager::currentHungerLevel;
+  s["sleep"] = S_SleepManager::currentSleepLevel;
+  s["wc"] = S_WCManager::currentWcLevel;
+  s["coins"] = CoinAndLevelManager::totalCoins;
+  s["gems"] = CoinAndLevelManager::totalGems;
+  s["level"] = CoinAndLevelManager::currentLevel.level;
+  s["xp"] = CoinAndLevelManager::xp;
+  s["sleeping"] = S_SleepManager::isSleeping;
+  s["canSpin"] = LevelManagerScript::canSpin;
+  s["petShown"] = ui::IsShown(LevelManagerScript::s_char);
+  s["popups"] = json::array();
+  json store = json::object();
+  for (auto& [k, v] : engine::SettingsStore::Entries()) {
+    std::visit([&](auto&& x) { store[k] = x; }, v);
+  }
+  s["store"] = store;
+  return s;
+}
+
+}  // namespace petnook

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/scene.hpp"
+
+namespace petnook {
+
+void BuildLoadingScene(engine::Scene& scene);
+void BuildMainScene(engine::Scene& scene);
+
+}  // namespace petnook
