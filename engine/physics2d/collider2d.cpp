@@ -131,7 +131,13 @@ void Collider2D::DestroyFixtures(bool updateMass) {
   if (updateMass && attached_) attached_->ApplyMass();
 }
 
+int Collider2D::shapeCount() const {
+  World2D::Get().Flush();
+  return static_cast<int>(fixtures_.size());
+}
+
 Bounds Collider2D::bounds() const {
+  World2D::Get().Flush();
   const float z = transform()->position().z;
   bool any = false;
   b2AABB box;

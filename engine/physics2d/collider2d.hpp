@@ -43,7 +43,7 @@ class Collider2D : public Component {
   // Touching now (as of the last step), by contact or trigger overlap.
   bool IsTouching(const Collider2D* other) const;
   // Box2D shapes this collider was built from (a concave polygon becomes several); 0 while off.
-  int shapeCount() const { return static_cast<int>(fixtures_.size()); }
+  int shapeCount() const;
   uint64_t id() const { return id_; }
 
   void OnEnable() override;

@@ -206,8 +206,8 @@ void Rigidbody2D::SetVelocity(Vector2 v) {
 
 float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_; }
 void Rigidbody2D::SetAngularVelocity(float dps) {
-  angularVelocity_ = dps;
-  if (body_) body_->SetAngularVelocity(dps * kDeg2Rad);
+  angularVelocity_ = freezeRotation() ? 0 : dps;  // Box2D would still turn a fixed-rotation body by hand
+  if (body_) body_->SetAngularVelocity(angularVelocity_ * kDeg2Rad);
 }
 
 void Rigidbody2D::SetLinearDrag(float drag) {
@@ -220,6 +220,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 }
 
 float Rigidbody2D::mass() const {
+  if (useAutoMass_) World2D::Get().Flush();  // the colliders' area, as it is now
   return body_ && body_->GetType() == b2_dynamicBody ? body_->GetMass() : mass_;
 }
 void Rigidbody2D::SetMass(float mass) {
