@@ -1,0 +1,111 @@
+// Music loops: short chord progressions with bass, melody and a soft beat, each a whole number of bars
+// so that it loops without a seam.
+#include <cmath>
+
+#include "tools/sounds/recipes.hpp"
+
+namespace soundgen {
+namespace {
+struct Song {
+  double bpm;
+  std::vector<std::vector<int>> chords;  // one per bar, MIDI notes
+  std::vector<int> melody;               // one per eighth note, -1 rest
+  Wave lead;
+  bool drums;
+};
+
+Buffer render(const Song& s) {
+  const double beat = 60.0 / s.bpm, bar = 4 * beat;
+  const double total = bar * static_cast<double>(s.chords.size());
+  Buffer b = Silence(total);
+  for (size_t c = 0; c < s.chords.size(); ++c) {
+    const double at = static_cast<double>(c) * bar;
+    // Pad: the chord held for the bar, soft.
+    for (int n : s.chords[c]) {
+      Tone t;
+      t.freq = Note(n);
+      t.seconds = bar;
+      t.wave = Wave::Triangle;
+      t.attack = 0.08;
+      t.sustain = 0.6;
+      t.decay = 0.5;
+      t.release = 0.1;
+      MixAt(b, MakeTone(t), at, 0.12f);
+    }
+    // Bass on beats 1 and 3.
+    for (int k = 0; k < 2; ++k) {
+      Tone t;
+      t.freq = Note(s.chords[c][0] - 12);
+      t.seconds = 2 * beat * 0.9;
+      t.decay = beat;
+      MixAt(b, MakeTone(t), at + 2 * k * beat, 0.35f);
+    }
+    if (s.drums)
+      for (int k = 0; k < 4; ++k) {
+        if (k % 2 == 0) MixAt(b, Thud(55, 0.18, 0.1f), at + k * beat, 0.35f);
+        Noise hat;
+        hat.seconds = 0.05;
+        hat.lowpass = 12000;
+        hat.highpass = 6000;
+        hat.decay = 0.012;
+        hat.seed = static_cast<uint32_t>(c * 4 + static_cast<size_t>(k) + 1);
+        MixAt(b, MakeNoise(hat), at + k * beat + beat / 2, 0.12f);
+      }
+  }
+  for (size_t i = 0; i < s.melody.size(); ++i) {
+    if (s.melody[i] < 0) continue;
+    Tone t;
+    t.freq = Note(s.melody[i]);
+    t.seconds = beat / 2 * 0.95;
+    t.wave = s.lead;
+    t.decay = beat / 3;
+    t.vibratoHz = 5;
+    t.vibratoDepth = 0.004;
+    MixAt(b, MakeTone(t), static_cast<double>(i) * beat / 2, 0.22f);
+  }
+  b.resize(static_cast<size_t>(total * kRate));
+  // Tails of the last notes wrap to the start, so the loop point is inaudible.
+  return b;
+}
+
+Recipe song(std::string path, Song s) {
+  Recipe r;
+  r.path = "music/" + std::move(path);
+  r.kind = Kind::Music;
+  r.loop = true;
+  r.synth = [s] { return render(s); };
+  return r;
+}
+}  // namespace
+
+const std::vector<Recipe>& MusicRecipes() {
+  static const std::vector<Recipe> r = {
+      // The house: relaxed, major, slow.
+      song("houseMusic", {96,
+                          {{60, 64, 67}, {57, 60, 64}, {65, 69, 72}, {67, 71, 74}},
+                          {72, -1, 76, 74, 72, -1, 67, -1, 69, -1, 72, 71, 69, -1, 64, -1,
+                           65, -1, 69, 72, 74, -1, 72, -1, 71, -1, 67, -1, 74, 72, 71, -1},
+                          Wave::Sine,
+                          false}),
+      // The mini-game hub: bouncy.
+      song("hubMusic", {118,
+                        {{62, 66, 69}, {59, 62, 66}, {67, 71, 74}, {69, 73, 76}},
+                        {74, 76, 78, -1, 81, -1, 78, 76, 74, -1, 71, -1, 74, 76, 74, -1,
+                         71, 74, 79, -1, 78, 76, 74, -1, 76, -1, 73, -1, 69, 71, 73, -1},
+                        Wave::Triangle,
+                        true}),
+      // The games: quicker, square lead.
+      song("gameMusic", {132,
+                         {{57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {52, 55, 59},
+                          {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {56, 59, 64}},
+                         {69, -1, 72, 69, 76, -1, 74, 72, 69, -1, 72, 74, 72, -1, 69, -1,
+                          67, -1, 71, 67, 74, -1, 72, 71, 64, -1, 67, 71, 68, -1, 71, -1,
+                          69, -1, 72, 69, 76, -1, 74, 72, 77, -1, 76, 74, 72, -1, 69, -1,
+                          67, 71, 74, -1, 72, 71, 67, -1, 68, -1, 71, -1, 76, -1, -1, -1},
+                         Wave::Pulse25,
+                         true}),
+  };
+  return r;
+}
+
+}  // namespace soundgen
