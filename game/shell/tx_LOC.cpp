@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/ui/text.hpp"
 #include "game/shell/TextManager.hpp"
 
 namespace petnook {
@@ -18,15 +19,16 @@ void tx_LOC::OnEnable() {
 
 void tx_LOC::ShowTranslation() {
   const std::string& owner = gameObject()->name;
-  LabelSetter setter = setLabel;
-  if (!setter && labelFinder) setter = labelFinder(gameObject());
-  if (!setter) {
-    engine::Debug::Log("tx_LOC on " + owner + ": no text label to show \"" + STRING + "\"");
-    return;
-  }
   // A failing label must not take the screen down with it: it keeps its text.
   try {
-    setter(TextManager::GetText(STRING));
+    if (setLabel) {
+      setLabel(TextManager::GetText(STRING));
+    } else if (auto* label = GetComponent<engine::ui::Text>()) {
+      label->text = TextManager::GetText(STRING);
+      label->resizeTextForBestFit = true;
+    } else {
+      engine::Debug::Log("tx_LOC on " + owner + ": no text label to show \"" + STRING + "\"");
+    }
   } catch (const std::exception& e) {
     engine::Debug::Log("tx_LOC on " + owner + ": " + e.what());
   } catch (...) {

@@ -5,6 +5,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/shell/TextManager.hpp"
 #include "game/shell/tx_LOC.hpp"
 #include "tests/game/shell/scene_fixture.hpp"
@@ -32,10 +34,6 @@ class LabelLocalisation : public LanguageScene {
     LanguageScene::SetUp();
     Write("local_de", "msgid \"MEALS\"\nmsgstr \"Mahlzeiten\"\n\nmsgid \"DRINKS\"\nmsgstr \"Getränke\"\n\n");
     Write("local_fr", "msgid \"MEALS\"\nmsgstr \"Repas\"\n\n");
-  }
-  void TearDown() override {
-    tx_LOC::labelFinder = nullptr;
-    LanguageScene::TearDown();
   }
   // A label object made inactive, as scene builders make menus that open later.
   engine::GameObject* MakeLabel(const std::string& key, FakeLabel& label) {
@@ -81,15 +79,16 @@ TEST_F(LabelLocalisation, ShownLabelChangesOnlyWhenNextActivated) {
   EXPECT_EQ(label.text, "Repas");
 }
 
-TEST_F(LabelLocalisation, LabelFoundThroughFinderWhenNoSetterWired) {
+TEST_F(LabelLocalisation, UiTextOnTheObjectIsUsedWhenNoSetterWired) {
   TextManager::SetLanguage("local_de");
-  FakeLabel label;
-  tx_LOC::labelFinder = [&](engine::GameObject* go) -> tx_LOC::LabelSetter {
-    return go->name == "DrinksLabel" ? label.setter() : tx_LOC::LabelSetter{};
-  };
-  auto* go = engine::GameObject::Create("DrinksLabel");
+  auto* go = engine::GameObject::CreateWith<engine::ui::RectTransform>("DrinksLabel");
+  go->SetActive(false);
+  auto* text = go->AddComponent<engine::ui::Text>();
+  text->text = "DRINKS";
   go->AddComponent<tx_LOC>("DRINKS");
-  EXPECT_EQ(label.text, "Getränke");
+  go->SetActive(true);
+  EXPECT_EQ(text->text, "Getränke");
+  EXPECT_TRUE(text->resizeTextForBestFit);
 }
 
 TEST_F(LabelLocalisation, FailuresAreLoggedAndTextKept) {
