@@ -258,8 +258,10 @@ void Animator::CheckReceivers() {
         }
         if (!known)
           c.ReportOnce("receiver:" + fn, c.Where(se.event->where) + "event " + inQuotes(fn) + " of state " +
-                                             inQuotes(st.fullPath) + " has no receiver: no component on " +
-                                             inQuotes(self->name) + " exposes a method of that name");
+                                             inQuotes(st.fullPath) + " has no receiver: " +
+                                             (knownReceivers_ ? "it is not among the receivers listed for "
+                                                              : "no component exposes a method of that name on ") +
+                                             inQuotes(self->name));
       }
 }
 
@@ -480,8 +482,8 @@ void Animator::Advance(float deltaTime) {
     const AnimationEvent* e = f.event;
     if (self->SendMessage(e->function, e->argument)) continue;
     keep->ReportOnce("receiver:" + e->function, keep->Where(e->where) + "event " + inQuotes(e->function) +
-                                                    " has no receiver: no component on " + inQuotes(self->name) +
-                                                    " exposes a method of that name");
+                                                    " has no receiver: no component exposes a method of that "
+                                                    "name on " + inQuotes(self->name));
   }
   fired_.clear();
   EvaluatePose();
