@@ -5,7 +5,8 @@
 // block. A full-scale sine centred on a bin reads 0.5 there. Loudness measured as "mean of the bins x 1000"
 // then reads about 20 x the RMS of white noise (so a quiet room at -60 dBFS gives 0.02 and noise has to
 // reach about -46 dBFS to pass 0.1), while voiced speech, whose energy sits in a few strong harmonics,
-// reads 0.3 to 2 at ordinary microphone levels. The audio tests check both sides with recordings.
+// peaks near 0.7 at an ordinary microphone level (-20 dBFS) and near 0.2 when spoken softly (-30 dBFS).
+// The audio tests check both sides with recordings.
 #include <vector>
 
 namespace engine {

@@ -105,7 +105,7 @@ TEST_F(MicrophoneTest, PlayingTheLiveClipNeverRunsAheadOfTheMicrophone) {
   std::vector<float> out(2048);
   src->GetOutputData(out, 0);
   const std::vector<float> ramp = Ramp(src->timeSamples());
-  for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], ramp[ramp.size() - out.size() - 1 + i], 1e-3f);
+  for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], ramp[ramp.size() - out.size() + i]);
 }
 
 TEST_F(MicrophoneTest, FailuresLogOnceAndLeaveNothingRecording) {
