@@ -34,7 +34,7 @@ class Font {
 };
 
 struct TextStyle {
-  std::shared_ptr<Font> font;  // null: the default family
+  std::shared_ptr<Font> font = nullptr;  // null: the default family
   int size = 32;               // pixels
   FontStyle style = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::UpperLeft;

@@ -195,7 +195,7 @@ void ParticleSystem::Draw(Renderer& r, const CameraProjection& cam) {
     v.push_back({{c.x + half, c.y - half}, col, {uv1.x, uv0.y}});
     v.push_back({{c.x + half, c.y + half}, col, {uv1.x, uv1.y}});
     v.push_back({{c.x - half, c.y + half}, col, {uv0.x, uv1.y}});
-    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    idx.insert(idx.end(), {base, base + 1, base + 3, base + 1, base + 2, base + 3});
   }
   r.DrawTriangles(tex, v, idx);
 }

@@ -43,7 +43,10 @@ Rect intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+// Corners go bottom left, bottom right, top right, top left; splitting along the bottom-right to top-left
+// diagonal lets SDL's software renderer recognise the quad as a rectangle and copy it exactly (its general
+// triangle path stretches textures over one texel less, which shows on tiny ones).
+constexpr int kQuad[6] = {0, 1, 3, 1, 2, 3};
 }  // namespace
 
 // ---- Affine2D ----
@@ -454,9 +457,9 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw&
   int ni = 0;
   for (int j = 0; j + 1 < n; ++j)
     for (int i = 0; i + 1 < n; ++i) {
-      const int a = j * n + i, bb = a + 1, c = a + n + 1, d = a + n;
-      idx[ni++] = a; idx[ni++] = bb; idx[ni++] = c;
-      idx[ni++] = a; idx[ni++] = c; idx[ni++] = d;
+      const int a = j * n + i, bb = a + 1, c = a + n + 1, d = a + n;  // split like kQuad
+      idx[ni++] = a; idx[ni++] = bb; idx[ni++] = d;
+      idx[ni++] = bb; idx[ni++] = c; idx[ni++] = d;
     }
   Emit(tex, v, n * n, idx, ni, 0, 0);
 }

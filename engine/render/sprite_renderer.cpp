@@ -42,7 +42,7 @@ void SpriteRenderer::Draw(Renderer& r, const CameraProjection& cam) {
     v[i].uv = sprite->TextureUV(n);
     v[i].color = color;
   }
-  static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
+  static constexpr int kIdx[6] = {0, 1, 3, 1, 2, 3};  // the split the renderer's quads use
   r.DrawTriangles(sprite->texture.get(), v, kIdx);
 }
 

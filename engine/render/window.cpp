@@ -1,0 +1,257 @@
+#include "engine/render/window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+struct State {
+  bool open = false;
+  bool headless = false;
+  WindowOptions options;
+  SDL_Window* window = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  int shownW = 0, shownH = 0;  // logical size the window was last shaped for
+};
+State& st() {
+  static State s;
+  return s;
+}
+
+// The engine's render step: keep the logical frame in step with the screen, then draw.
+void renderHook() {
+  Renderer* r = Renderer::main();
+  if (!r) return;
+  if (r->width() != Screen::width || r->height() != Screen::height) r->SetLogicalSize(Screen::width, Screen::height);
+  r->RenderFrame();
+}
+
+KeyCode keyFor(SDL_Scancode sc, SDL_Keycode sym) {
+  switch (sc) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+    case SDL_SCANCODE_DELETE: return KeyCode::Delete;
+    case SDL_SCANCODE_LEFT: return KeyCode::Left;
+    case SDL_SCANCODE_RIGHT: return KeyCode::Right;
+    case SDL_SCANCODE_UP: return KeyCode::Up;
+    case SDL_SCANCODE_DOWN: return KeyCode::Down;
+    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_HOME: return KeyCode::Home;
+    case SDL_SCANCODE_END: return KeyCode::End;
+    default: break;
+  }
+  return sym == SDLK_AC_BACK ? KeyCode::Escape : KeyCode::None;
+}
+
+InputEvent event(InputEvent::Type type, Vector2 position = {}, KeyCode key = KeyCode::None, std::string text = {}) {
+  InputEvent e;
+  e.type = type;
+  e.position = position;
+  e.key = key;
+  e.text = std::move(text);
+  return e;
+}
+
+bool repeats(KeyCode k) {
+  return k == KeyCode::Backspace || k == KeyCode::Delete || k == KeyCode::Left || k == KeyCode::Right;
+}
+
+void shapeWindow() {
+  auto& s = st();
+  if (!s.window || (s.shownW == Screen::width && s.shownH == Screen::height)) return;
+  const bool first = s.shownW == 0;
+  s.shownW = Screen::width;
+  s.shownH = Screen::height;
+  if (first && s.options.width > 0 && s.options.height > 0) return;
+  int w, h;
+  Window::FitToDesktop(Screen::width, Screen::height, w, h);
+  SDL_SetWindowSize(s.window, w, h);
+  if (!first) SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+}  // namespace
+
+void Window::FitToDesktop(int lw, int lh, int& w, int& h) {
+  SDL_Rect usable{0, 0, lw, lh};
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, lw, lh};
+  // Leave room for window decorations; never larger than the frame itself.
+  const float k = std::min({1.0f, usable.w * 0.95f / lw, usable.h * 0.9f / lh});
+  w = std::max(1, static_cast<int>(lw * k));
+  h = std::max(1, static_cast<int>(lh * k));
+}
+
+bool Window::Open(const WindowOptions& options) {
+  auto& s = st();
+  if (s.open) Close();
+  s.options = options;
+  s.headless = options.headless;
+  Engine::SetRenderer(renderHook);
+  if (options.headless) {
+    Engine::SetRenderEnabled(false);
+    s.open = true;
+    return true;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Debug::Log(std::string("Could not start video: ") + SDL_GetError());
+    return false;
+  }
+  int w = options.width, h = options.height;
+  if (w <= 0 || h <= 0) FitToDesktop(Screen::width, Screen::height, w, h);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (options.backend == RenderBackend::Accelerated) flags |= SDL_WINDOW_OPENGL;
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.vsync ? "1" : "0");
+  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!s.window) {
+    Debug::Log(std::string("Could not open the window: ") + SDL_GetError());
+    return false;
+  }
+  s.renderer = Renderer::CreateForWindow(s.window, options.backend);
+  if (!s.renderer) {
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    return false;
+  }
+  s.renderer->SetLogicalSize(Screen::width, Screen::height);
+  s.shownW = 0;
+  shapeWindow();
+  Renderer::SetMain(s.renderer.get());
+  Engine::SetRenderEnabled(true);
+  SDL_StartTextInput();
+  s.open = true;
+  return true;
+}
+
+void Window::Close() {
+  auto& s = st();
+  if (Renderer::main() == s.renderer.get()) Renderer::SetMain(nullptr);
+  s.renderer.reset();
+  if (s.window) {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  s.open = false;
+  s.shownW = s.shownH = 0;
+}
+
+bool Window::isOpen() { return st().open; }
+bool Window::isHeadless() { return st().headless; }
+Renderer* Window::renderer() { return st().renderer.get(); }
+SDL_Window* Window::sdl() { return st().window; }
+
+Letterbox Window::mouseMapping() {
+  int w = Screen::width, h = Screen::height;
+  if (st().window) SDL_GetWindowSize(st().window, &w, &h);
+  return Letterbox::Fit(w, h, Screen::width, Screen::height);
+}
+
+void Window::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: Engine::Quit(); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) Engine::Quit();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: {
+      const Letterbox lb = mouseMapping();
+      const bool motion = e.type == SDL_MOUSEMOTION;
+      if (!motion && e.button.button != SDL_BUTTON_LEFT) break;
+      const Vector2 raw = lb.OutputToLogical(motion ? Vector2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))
+                                                    : Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      const Vector2 p = lb.Clamp(raw);
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        // A press in the bars beside the frame touches nothing.
+        if (raw.x < 0 || raw.y < 0 || raw.x > lb.logicalWidth || raw.y > lb.logicalHeight) break;
+        Input::Queue(event(InputEvent::Type::PointerDown, p));
+      } else {
+        Input::Queue(event(motion ? InputEvent::Type::PointerMove : InputEvent::Type::PointerUp, p));
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const KeyCode k = keyFor(e.key.keysym.scancode, e.key.keysym.sym);
+      if (k == KeyCode::None) break;
+      if (e.type == SDL_KEYDOWN) {
+        if (e.key.repeat) {
+          if (!repeats(k)) break;
+          Input::Queue(event(InputEvent::Type::KeyUp, {}, k));  // a held editing key types again
+        }
+        Input::Queue(event(InputEvent::Type::KeyDown, {}, k));
+      } else {
+        Input::Queue(event(InputEvent::Type::KeyUp, {}, k));
+      }
+      break;
+    }
+    case SDL_TEXTINPUT: Input::Queue(event(InputEvent::Type::Text, {}, KeyCode::None, e.text.text)); break;
+    default: break;
+  }
+}
+
+void Window::PumpEvents() {
+  if (!st().window) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void Window::Frame(float seconds) {
+  PumpEvents();
+  Engine::RunFrame(seconds);
+  shapeWindow();
+  if (Renderer* r = st().renderer.get(); r && Engine::renderEnabled()) r->Present();
+}
+
+void Window::Run(int maxFrames) {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  float dt = 1.0f / 60.0f;
+  for (int n = 0; !Engine::quitRequested() && (maxFrames <= 0 || n < maxFrames); ++n) {
+    Frame(dt);
+    if (st().headless) continue;  // scripts run as fast as they can
+    Uint64 now = SDL_GetPerformanceCounter();
+    double spent = (now - last) / freq;
+    // Without vsync (or where it does not block, as under Xvfb) keep to about 60 frames a second.
+    if (spent < 1.0 / 61) {
+      SDL_Delay(static_cast<Uint32>((1.0 / 61 - spent) * 1000));
+      now = SDL_GetPerformanceCounter();
+      spent = (now - last) / freq;
+    }
+    last = now;
+    dt = static_cast<float>(spent);
+  }
+}
+
+Picture Window::Capture() {
+  auto& s = st();
+  // Headless, the frame is drawn in memory at the screen's size (again after an orientation change).
+  if (s.headless && s.renderer && (s.renderer->width() != Screen::width || s.renderer->height() != Screen::height)) {
+    if (Renderer::main() == s.renderer.get()) Renderer::SetMain(nullptr);
+    s.renderer.reset();
+  }
+  if (!Renderer::main()) {
+    s.renderer = Renderer::CreateOffscreen(Screen::width, Screen::height, RenderBackend::Software);
+    Renderer::SetMain(s.renderer.get());
+  }
+  Renderer* r = Renderer::main();
+  if (!r) return {};
+  if (r->width() != Screen::width || r->height() != Screen::height) r->SetLogicalSize(Screen::width, Screen::height);
+  return r->Capture(true);
+}
+
+bool Window::SaveScreenshot(const std::string& path) {
+  const Picture p = Capture();
+  if (p.empty()) return false;
+  return SavePNG(p, path);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// A fresh engine with one loaded scene and a software renderer the size of the screen: pixel-identical
+// from run to run, so tests can read exact colours back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::SceneManager::ClearRegistry();
+    engine::Debug::SetEchoToStderr(false);
+    engine::Debug::ClearLines();
+    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene(0);
+    engine::Engine::RunFrame(1.0f / 60);
+    renderer = engine::Renderer::CreateOffscreen(engine::Screen::width, engine::Screen::height);
+    ASSERT_NE(renderer, nullptr);
+  }
+  void TearDown() override {
+    renderer.reset();
+    engine::Engine::Reset();
+    engine::SceneManager::ClearRegistry();
+    for (const auto& pass : passes) engine::Renderer::RemoveOverlayPass(pass);
+  }
+
+  void AddPass(const std::string& name, int order, engine::Renderer::Pass p) {
+    passes.push_back(name);
+    engine::Renderer::AddOverlayPass(name, order, std::move(p));
+  }
+
+  // An orthographic camera at z = -10 looking at the origin, 5 units from centre to top.
+  engine::Camera* MakeCamera(engine::Color background = engine::Color::Hex(0x202020)) {
+    auto* go = engine::GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform()->localPosition = {0, 0, -10};
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->backgroundColor = background;
+    return cam;
+  }
+
+  // A solid-colour square sprite of `units` world units (white texture tinted by the renderer's colour).
+  engine::SpriteRenderer* MakeSquare(const std::string& name, engine::Vector3 pos, float units, engine::Color color) {
+    static auto white = engine::Texture::Create(10, 10, engine::Color::white());
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->localPosition = pos;
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::Sprite::Create(white, {0, 0, 10, 10}, {0.5f, 0.5f}, 10.0f / units);
+    sr->color = color;
+    return sr;
+  }
+
+  engine::Picture Shot() { return renderer->Capture(true); }
+
+  static bool Near(engine::Color a, engine::Color b, float tol = 3.0f / 255) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+  }
+
+  std::unique_ptr<engine::Renderer> renderer;
+  std::vector<std::string> passes;
+};
+
+// Prints colours readably when a pixel check fails.
+inline std::string Describe(engine::Color c) {
+  return "(" + std::to_string(std::lround(c.r * 255)) + "," + std::to_string(std::lround(c.g * 255)) + "," +
+         std::to_string(std::lround(c.b * 255)) + ")";
+}
+#define EXPECT_PIXEL(pic, x, y, color) \
+  EXPECT_TRUE(Near((pic).GetPixel(x, y), color)) << "at " << (x) << "," << (y) << " got " << Describe((pic).GetPixel(x, y)) << " want " << Describe(color)

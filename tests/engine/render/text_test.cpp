@@ -1,0 +1,73 @@
+#include "tests/engine/render/render_fixture.hpp"
+
+using namespace engine;
+
+TEST(TextLayout, WrapsAtWordsWithinTheWidthAndKeepsExplicitBreaks) {
+  const TextStyle style{.size = 30};
+  const std::string text = "The quick brown fox jumps over the lazy dog";
+  const TextLayout one = LayoutText(text, style, 0);
+  ASSERT_EQ(one.lines.size(), 1u);
+  const TextLayout wrapped = LayoutText(text, style, one.width / 2.5f);
+  EXPECT_GE(wrapped.lines.size(), 3u);
+  std::string joined;
+  for (const auto& l : wrapped.lines) {
+    EXPECT_LE(l.width, one.width / 2.5f);
+    joined += (joined.empty() ? "" : " ") + l.text;
+  }
+  EXPECT_EQ(joined, text);
+  EXPECT_NEAR(wrapped.height, wrapped.lineHeight * wrapped.lines.size(), 1e-3f);
+
+  const TextLayout broken = LayoutText("a\nb\n\nc", style, 1000);
+  EXPECT_EQ(broken.lines.size(), 4u);
+  TextStyle noWrap = style;
+  noWrap.wrap = false;
+  EXPECT_EQ(LayoutText(text, noWrap, 50).lines.size(), 1u);
+  EXPECT_GT(MeasureText("Bold", {.size = 30, .style = FontStyle::Bold}).x, MeasureText("Bold", style).x);
+  EXPECT_EQ(MeasureText("", style), Vector2(0, 0));
+}
+
+TEST(TextLayout, BestFitIsTheLargestSizeThatFits) {
+  const TextStyle style{.size = 10};
+  const Vector2 box{300, 80};
+  const std::string text = "Sorry, you dont have enought coins to buy this item!";
+  const int size = BestFitSize(text, style, box, 10, 60);
+  ASSERT_GT(size, 10);
+  ASSERT_LT(size, 60);
+  auto fits = [&](int s) {
+    TextStyle t = style;
+    t.size = s;
+    const Vector2 m = MeasureText(text, t, box.x);
+    return m.x <= box.x + 0.5f && m.y <= box.y + 0.5f;
+  };
+  EXPECT_TRUE(fits(size));
+  EXPECT_FALSE(fits(size + 1));
+  EXPECT_EQ(BestFitSize("Hi", style, box, 10, 30), 30) << "short text takes the largest size";
+  EXPECT_EQ(BestFitSize(text, style, {5, 5}, 12, 40), 12) << "nothing fits: the smallest";
+}
+
+TEST_F(RenderTest, AlignmentPlacesTextInItsBoxAndStaticLabelsComeFromTheCache) {
+  auto draw = [](TextAnchor a) {
+    return [a](Renderer& r) { r.DrawText("Coins", {0, 0, 720, 1280}, {.size = 48, .alignment = a}, Color::white()); };
+  };
+  auto brightIn = [](const Picture& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += p.GetPixel(x, y).r > 0.8f;
+    return n;
+  };
+  struct Case { TextAnchor anchor; int x0, y0, x1, y1; };
+  const Case cases[] = {{TextAnchor::UpperLeft, 0, 1180, 200, 1280},
+                        {TextAnchor::MiddleCenter, 260, 590, 460, 690},
+                        {TextAnchor::LowerRight, 520, 0, 720, 100}};
+  for (const Case& c : cases) {
+    AddPass("label", 1, draw(c.anchor));
+    const Picture p = Shot();
+    const int inside = brightIn(p, c.x0, c.y0, c.x1, c.y1);
+    EXPECT_GT(inside, 200) << static_cast<int>(c.anchor);
+    EXPECT_EQ(brightIn(p, 0, 0, 720, 1280), inside) << "nothing outside the expected corner";
+  }
+  Shot();
+  const auto& stats = renderer->lastFrameStats();
+  EXPECT_EQ(stats.textCacheMisses, 0);
+  EXPECT_EQ(stats.textCacheHits, 1);
+}

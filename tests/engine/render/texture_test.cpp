@@ -1,0 +1,147 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/resources.hpp"
+#include "tests/engine/render/render_fixture.hpp"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+// A resource folder of its own with PNGs written through SDL_image.
+class TextureFiles : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    dir = fs::temp_directory_path() / ("petnook_render_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "art" / "ui");
+    Resources::SetRoots({dir.string()});
+    Texture::ClearCache();
+    Sprite::ClearCache();
+  }
+  void TearDown() override {
+    Resources::Reset();
+    Sprite::ClearCache();
+    Texture::ClearCache();
+    fs::remove_all(dir);
+    RenderTest::TearDown();
+  }
+  // Border pixels red, the middle green: shows whether 9-slicing kept the corners.
+  void WriteFramePng(const std::string& rel, int size, int border) {
+    Picture p;
+    p.width = p.height = size;
+    p.pixels.resize(static_cast<size_t>(size) * size * 3);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const bool edge = x < border || y < border || x >= size - border || y >= size - border;
+        uint8_t* px = &p.pixels[(static_cast<size_t>(y) * size + x) * 3];
+        px[0] = edge ? 255 : 0;
+        px[1] = edge ? 0 : 255;
+        px[2] = 0;
+      }
+    ASSERT_TRUE(SavePNG(p, (dir / rel).string()));
+  }
+  fs::path dir;
+};
+}  // namespace
+
+TEST_F(TextureFiles, MissingTextureIsMagentaAndLoggedOnce) {
+  MakeCamera(Color::black());
+  auto t1 = Texture::Load("art/ui/nothing_here");
+  auto t2 = Texture::Load("art/ui/nothing_here");
+  ASSERT_NE(t1, nullptr);
+  EXPECT_TRUE(t1->isPlaceholder());
+  EXPECT_EQ(t1, t2);
+  auto sprite = Sprite::Load("art/ui/nothing_here");
+  EXPECT_TRUE(sprite->isPlaceholder());
+  EXPECT_EQ(Debug::Count("Texture not found: art/ui/nothing_here"), 1);
+  AddPass("ui", 1, [&](Renderer& r) { r.DrawSprite(*sprite, {100, 100, 50, 50}); });
+  EXPECT_PIXEL(Shot(), 125, 125, Color(1, 0, 1));
+}
+
+TEST_F(TextureFiles, LoadsPngBeforeOtherFilesOfTheNameAndReadsSpriteSettings) {
+  WriteFramePng("art/ui/frame.png", 30, 10);
+  std::ofstream(dir / "art/ui/frame.json") << "{}";
+  std::ofstream(dir / "art/ui/frame.sprite") << "# nine-slice\nborder = 10 10 10 10\npivot = 0 1\npixelsPerUnit = 30\n";
+  auto s = Sprite::Load("art/ui/frame");
+  ASSERT_FALSE(s->isPlaceholder());
+  EXPECT_EQ(s->texture->width(), 30);
+  EXPECT_EQ(s->border, (SpriteBorder{10, 10, 10, 10}));
+  EXPECT_EQ(s->pivot, Vector2(0, 1));
+  EXPECT_FLOAT_EQ(s->pixelsPerUnit, 30);
+  EXPECT_EQ(s->name, "frame");
+  EXPECT_EQ(Sprite::Load("art/ui/frame"), s) << "cached";
+  EXPECT_EQ(Debug::Count("unknown key"), 0);
+}
+
+TEST_F(TextureFiles, SlicedSpriteKeepsItsCornersWhenStretched) {
+  WriteFramePng("art/ui/frame.png", 30, 10);
+  std::ofstream(dir / "art/ui/frame.sprite") << "border = 10 10 10 10\n";
+  auto s = Sprite::Load("art/ui/frame");
+  AddPass("ui", 1, [&](Renderer& r) {
+    r.DrawSprite(*s, {0, 0, 300, 100}, {.sliced = true});
+    r.DrawSprite(*s, {0, 200, 300, 100});
+  });
+  const Picture p = Shot();
+  EXPECT_PIXEL(p, 5, 50, Color::red());      // left border: 10 px wide in both
+  EXPECT_PIXEL(p, 50, 50, Color::green());   // sliced: the middle starts at 10 px
+  EXPECT_PIXEL(p, 295, 95, Color::red());
+  EXPECT_PIXEL(p, 150, 15, Color::green());
+  EXPECT_PIXEL(p, 50, 250, Color::red());    // stretched: the border is 100 px wide
+  EXPECT_PIXEL(p, 150, 250, Color::green());
+}
+
+TEST_F(RenderTest, PartialUvDrawsPartOfTheSprite) {
+  auto tex = Texture::Create(2, 1);
+  tex->SetPixel(0, 0, Color::red());
+  tex->SetPixel(1, 0, Color::blue());
+  auto s = Sprite::Create(tex, {0, 0, 2, 1});
+  AddPass("ui", 1, [&](Renderer& r) {
+    // A horizontal fill of 0.5: the left half of the sprite in the left half of the rect.
+    r.DrawSprite(*s, {0, 0, 200, 100}, {.uv = {0, 0, 0.5f, 1}});
+    r.DrawSprite(*s, {300, 0, 200, 100}, {.uv = {0.5f, 0, 0.5f, 1}});
+  });
+  const Picture p = Shot();
+  EXPECT_PIXEL(p, 10, 50, Color::red());
+  EXPECT_PIXEL(p, 190, 50, Color::red());
+  EXPECT_PIXEL(p, 310, 50, Color::blue());
+  EXPECT_PIXEL(p, 490, 50, Color::blue());
+}
+
+TEST_F(RenderTest, PaintedTexturePixelsUseBottomLeftOriginAndReuploadOnApply) {
+  auto tex = Texture::Create(4, 4, Color::black());
+  tex->SetPixel(0, 0, Color::red());
+  EXPECT_EQ(tex->GetPixel(0, 0), Color::red());
+  EXPECT_EQ(tex->rgba()[12], 0xff0000ffu) << "the bottom row is stored last, red in the low byte";
+  AddPass("ui", 1, [&](Renderer& r) { r.DrawTexture(*tex, {0, 0, 400, 400}); });
+  Picture p = Shot();
+  EXPECT_PIXEL(p, 20, 20, Color::red());
+  EXPECT_PIXEL(p, 20, 380, Color::black());
+  tex->SetPixel(0, 3, Color::green());
+  tex->Apply();
+  p = Shot();
+  EXPECT_PIXEL(p, 20, 380, Color::green());
+}
+
+TEST_F(RenderTest, PngEncodingRoundTripsAPicture) {
+  Picture pic;
+  pic.width = 3;
+  pic.height = 2;
+  pic.pixels = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+  const auto bytes = EncodeToPNG(pic);
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+  const fs::path file = fs::temp_directory_path() / ("petnook_png_" + std::to_string(::getpid()) + ".png");
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const Picture back = LoadPicture(file.string());
+  fs::remove(file);
+  EXPECT_EQ(back.width, 3);
+  EXPECT_EQ(back.height, 2);
+  EXPECT_EQ(back.pixels, pic.pixels);
+  // GetPixel counts rows from the bottom: the top row was written first.
+  EXPECT_EQ(pic.GetPixel(0, 1), Color::red());
+  EXPECT_TRUE(EncodeToPNG(Picture{}).empty());
+}
