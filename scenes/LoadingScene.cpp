@@ -2,7 +2,7 @@
 // and waits for the host before opening it.
 #include "game/core/JsonParserScript.hpp"
 #include "scenes/scene_builders.hpp"
-#include "scenes/ui_build.hpp"
+#include "game/uikit/ui_build.hpp"
 
 namespace petnook {
 

@@ -5,7 +5,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "scenes/scene_builders.hpp"
-#include "scenes/ui_build.hpp"
+#include "game/uikit/ui_build.hpp"
 
 namespace petnook {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/time.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/host/DesktopHost.hpp"
+#include "game/host/DesktopHostOverlay.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -35,6 +36,7 @@ void BootGame(const BootOptions& options) {
     DesktopHost::Settings hs;
     hs.analyticsLog = options.analyticsLog;
     engine::Host::Install(std::make_unique<DesktopHost>(hs));
+    DesktopHostOverlay::Create();
   }
   RegisterScenes();
   AdManager::EnsureReceiver();

@@ -1,4 +1,4 @@
-#include "scenes/ui_build.hpp"
+#include "game/uikit/ui_build.hpp"
 
 #include "engine/render/sprite.hpp"
 
@@ -48,6 +48,16 @@ engine::ui::Image* ImageAt(GameObject* parent, const std::string& name, const st
   const engine::Rect r = s ? s->rect : engine::Rect{};
   auto* img = Image(parent, name, "", {x, y, r.width, r.height});
   img->sprite = s;
+  return img;
+}
+
+engine::ui::Image* Sliced(GameObject* parent, const std::string& name, const std::string& sprite, Box box, float left,
+                          float right, float top, float bottom) {
+  auto* img = Image(parent, name, "", box);
+  auto base = engine::Sprite::Load(sprite);
+  img->sprite = engine::Sprite::Create(base->texture, base->rect, base->pivot, base->pixelsPerUnit,
+                                       engine::SpriteBorder{left, bottom, right, top});
+  img->type = engine::ui::ImageType::Sliced;
   return img;
 }
 

@@ -26,6 +26,9 @@ engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
 engine::ui::Image* Image(engine::GameObject* parent, const std::string& name, const std::string& sprite, Box box);
 // An image with its sprite's own size, its top-left corner at (x, y).
 engine::ui::Image* ImageAt(engine::GameObject* parent, const std::string& name, const std::string& sprite, float x, float y);
+// A 9-slice image: the corners (margins in sprite pixels, as the style guide lists them) keep their size.
+engine::ui::Image* Sliced(engine::GameObject* parent, const std::string& name, const std::string& sprite, Box box,
+                          float left, float right, float top, float bottom);
 engine::ui::Image* ColorPanel(engine::GameObject* parent, const std::string& name, engine::Color color, Box box);
 engine::ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, Box box,
                         int size, engine::Color color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,

@@ -1,0 +1,102 @@
+#include "game/host/DesktopHost.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "game/shell/AdManager.hpp"
+#include "tests/support/harness.hpp"
+
+using namespace petnook;
+
+namespace {
+// Collects the host answers a named object receives.
+class Receiver : public engine::Component {
+ public:
+  std::vector<std::pair<std::string, std::string>> got;
+  void Listen(const std::string& method) {
+    ExposeWithArg(method, [this, method](const engine::MessageArg& a) { got.emplace_back(method, a.asString()); });
+  }
+};
+}  // namespace
+
+class DesktopHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.emplace();
+    DesktopHost::Settings s;
+    s.analyticsLog = (std::filesystem::temp_directory_path() / ("petnook-analytics-" + std::to_string(::getpid()) + ".jsonl")).string();
+    std::filesystem::remove(s.analyticsLog);
+    analytics = s.analyticsLog;
+    auto h = std::make_unique<DesktopHost>(s);
+    host = h.get();
+    engine::Host::Install(std::move(h));
+    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene(0);
+    harness->Frames(1);
+    AdManager::EnsureReceiver();
+    auto* go = engine::GameObject::Create("LevelManager");
+    receiver = go->AddComponent<Receiver>();
+    receiver->Listen("GivePremissionToRecordAudioFromAS");
+  }
+  void TearDown() override { std::filesystem::remove(analytics); }
+  std::optional<testing_support::Harness> harness;
+  DesktopHost* host = nullptr;
+  Receiver* receiver = nullptr;
+  std::string analytics;
+};
+
+TEST_F(DesktopHostTest, RewardedVideoWatchedToTheEndIsReportedFinished) {
+  AdManager::CheckIfVideoAvailable();
+  harness->Seconds(0.6);
+  EXPECT_TRUE(AdManager::isVideoAvailable);
+  AdManager::ShowRewardVideo();
+  EXPECT_FALSE(AdManager::isVideoAvailable);  // cleared until the host says again
+  EXPECT_TRUE(host->CoversGame());
+  harness->Seconds(4.5);
+  EXPECT_FALSE(AdManager::didFinishWatchingVideo);
+  harness->Seconds(1);
+  EXPECT_TRUE(AdManager::didFinishWatchingVideo);
+  EXPECT_FALSE(host->CoversGame());
+}
+
+TEST_F(DesktopHostTest, VideoClosedEarlyIsNotFinished) {
+  AdManager::ShowRewardVideo();
+  harness->Seconds(1);
+  host->CloseOverlay();
+  harness->Seconds(6);
+  EXPECT_FALSE(AdManager::didFinishWatchingVideo);
+}
+
+TEST_F(DesktopHostTest, PermissionDialogAnswersAndRemembers) {
+  EXPECT_FALSE(engine::Host::Call("HasAudioRecordingPremission"));
+  engine::Host::Call("RequestAudioRecordingPremission");
+  ASSERT_EQ(host->overlay().kind, DesktopHost::Overlay::Kind::PermissionDialog);
+  host->AnswerPermission(true);
+  harness->Frames(2);
+  ASSERT_EQ(receiver->got.size(), 1u);
+  EXPECT_EQ(receiver->got[0].second, "True");
+  EXPECT_TRUE(engine::Host::Call("HasAudioRecordingPremission"));
+}
+
+TEST_F(DesktopHostTest, AnalyticsGoToALocalFileAsJsonLines) {
+  AdManager::FlurrySingle("Start");
+  AdManager::FlurryStackedEvent("WatchedVideo", "BaloonVideo");
+  std::ifstream in(analytics);
+  std::string a, b;
+  std::getline(in, a);
+  std::getline(in, b);
+  EXPECT_NE(a.find("\"event\":\"Start\""), std::string::npos) << a;
+  EXPECT_NE(b.find("\"name\":\"WatchedVideo\""), std::string::npos) << b;
+  EXPECT_NE(b.find("\"event\":\"BaloonVideo\""), std::string::npos) << b;
+}
+
+TEST(AdManagerAnswers, LetterCaseIsIgnored) {
+  for (const char* yes : {"true", "True", "TRUE"}) EXPECT_TRUE(AdManager::ParseAnswer(yes));
+  for (const char* no : {"false", "False", "", "yes", "1"}) EXPECT_FALSE(AdManager::ParseAnswer(no));
+}

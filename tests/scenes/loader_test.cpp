@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/JsonParserScript.hpp"
+#include "scenes/game_boot.hpp"
+#include "tests/support/harness.hpp"
+
+using namespace petnook;
+
+class LoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.emplace();
+    RegisterScenes();
+    engine::SceneManager::LoadScene(0);
+    harness->Frames(1);  // the loading scene is built and awake; its first frame comes next
+    loader = engine::GameObject::Find("Loader")->GetComponent<JsonParserScript>();
+  }
+  std::string Percent() const { return loader->percentDisplay->text; }
+  std::optional<testing_support::Harness> harness;
+  JsonParserScript* loader = nullptr;
+};
+
+TEST_F(LoaderTest, ShowsZeroThenHidesTheBarAndWaitsForTheHost) {
+  EXPECT_EQ(engine::SettingsStore::GetString("FloatNotif"), "false");
+  EXPECT_TRUE(JsonParserScript::dataParsed);
+  harness->Frames(1);
+  EXPECT_EQ(Percent(), "0%");
+  EXPECT_TRUE(loader->percentDisplay->gameObject()->activeInHierarchy());
+  harness->Frames(1);
+  EXPECT_FALSE(loader->percentDisplay->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(loader->imageFill->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_EQ(harness->host()->CountOf("prikaziContinue"), 1);
+  harness->Seconds(3);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);  // held until the host answers
+  EXPECT_EQ(Percent(), "100%");
+  harness->Deliver("Loader", "nastaviContinueIzAS", "");
+  harness->Seconds(0.5);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
+  EXPECT_TRUE(engine::Debug::Contains("predji na dr scenu"));
+  EXPECT_TRUE(engine::Debug::Contains("DONE LOAD ASYNC"));
+}
+
+TEST_F(LoaderTest, AnswerBeforeTheSceneIsReadyStillOpensIt) {
+  harness->Frames(1);
+  harness->Deliver("Loader", "nastaviContinueIzAS", "");
+  harness->Seconds(1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
+}
+
+TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
+  harness->Frames(2);
+  harness->Deliver("Loader", "nastaviContinueIzAS", "");
+  harness->Seconds(1);
+  ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
+  const int parsedLists = static_cast<int>(JsonParserScript::List(0).size());
+  engine::SceneManager::LoadScene(0);
+  harness->Seconds(2);
+  EXPECT_EQ(harness->host()->CountOf("prikaziContinue"), 1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);  // no second load of the main scene
+  EXPECT_EQ(static_cast<int>(JsonParserScript::List(0).size()), parsedLists);
+}
+
+TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
+  testing_support::Harness harness;
+  const std::string dir = ::testing::TempDir() + "/petnook-broken-items";
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream f(dir + "/Items.json");
+    f << R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})";
+  }
+  auto roots = engine::Resources::Roots();
+  roots.insert(roots.begin(), dir);
+  engine::Resources::SetRoots(roots);
+  RegisterScenes();
+  engine::SceneManager::LoadScene(0);
+  harness.Seconds(2);
+  engine::Resources::Reset();
+  const std::string expected = "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer";
+  EXPECT_EQ(engine::Debug::Count(expected), 1);
+  auto* label = engine::GameObject::Find("catalogueError");
+  ASSERT_NE(label, nullptr);
+  EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(expected), std::string::npos);
+  EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);
+}
