@@ -1,0 +1,61 @@
+#include "engine/physics3d/collider.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics3d/physics3d.hpp"
+#include "engine/physics3d/rigidbody.hpp"
+#include "engine/physics3d/world3d.hpp"
+
+namespace engine {
+
+using namespace physics3d_detail;
+
+namespace {
+uint64_t g_nextId = 1;
+}
+
+Collider::Collider() : id_(g_nextId++) {}
+
+Collider::~Collider() {
+  if (World3D* w = World3D::IfExists()) w->Remove(this, registryIndex_);
+}
+
+void Collider::OnEnable() { World3D::Get().Add(this, registryIndex_); }
+void Collider::OnDisable() {
+  if (World3D* w = World3D::IfExists()) w->Remove(this, registryIndex_);
+}
+
+const std::string& Collider::name() const { return gameObject()->name; }
+
+Rigidbody* Collider::attachedRigidbody() const {
+  if (rigidbodyGeneration_ == World3D::rigidbodyGeneration && rigidbodyParent_ == transform()->parent())
+    return rigidbodyCache_;
+  rigidbodyCache_ = nullptr;
+  for (const Transform* t = transform(); t && !rigidbodyCache_; t = t->parent())
+    for (auto* rb : t->gameObject()->GetComponents<Rigidbody>())
+      if (rb->isActiveAndEnabled()) {
+        rigidbodyCache_ = rb;
+        break;
+      }
+  rigidbodyGeneration_ = World3D::rigidbodyGeneration;
+  rigidbodyParent_ = transform()->parent();
+  return rigidbodyCache_;
+}
+
+bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) const {
+  const Vector3 dir = ray.direction.normalized();
+  if (dir == Vector3{}) return false;
+  RayHit h;
+  if (!RayShape(ComputeWorldShape(), ray.origin, dir, maxDistance, false, h)) return false;
+  if (hit) *hit = {const_cast<Collider*>(this), ray.origin + dir * h.distance, h.normal, h.distance};
+  return true;
+}
+
+WorldShape BoxCollider::ComputeWorldShape() const { return BoxShape(WorldAffine(transform()), center, size); }
+WorldShape SphereCollider::ComputeWorldShape() const {
+  return SphereShape(WorldAffine(transform()), center, radius);
+}
+
+void Rigidbody::OnEnable() { ++World3D::rigidbodyGeneration; }
+void Rigidbody::OnDisable() { ++World3D::rigidbodyGeneration; }
+
+}  // namespace engine

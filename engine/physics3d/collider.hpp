@@ -1,0 +1,71 @@
+#pragma once
+// 3D colliders for picking, triggers and particle hits; there are no 3D dynamics. Boxes and spheres turn and
+// scale with their object and are known by the object's name, which is what the game's touch handling and
+// trigger handlers compare. Shape fields are plain and read fresh at every query and step.
+//
+// Triggers: once per fixed step (0.02 s of game time, after FixedUpdate), every enabled trigger is tested
+// against every enabled collider; a pair reports enter on its first overlapping step, stay on each step after
+// it, and exit on the first step it no longer overlaps (also when one side was disabled or deactivated; not
+// when one was destroyed). As with static scenery elsewhere, two colliders that neither have a Rigidbody
+// (see rigidbody.hpp) on their object or above it never report each other: mark what code moves.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/bounds.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/physics3d/shapes3d.hpp"
+
+namespace engine {
+
+class Rigidbody;
+struct RaycastHit;
+namespace physics3d_detail {
+class World3D;
+}
+
+class Collider : public Component {
+ public:
+  Collider();
+  ~Collider() override;
+
+  bool isTrigger = false;
+
+  const std::string& name() const;
+  Bounds bounds() const { return ComputeWorldShape().Aabb(); }
+  // Against this collider alone (whether enabled or not); a ray starting inside it does not hit it.
+  bool Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) const;
+  // The enabled Rigidbody on this object or the nearest one above it.
+  Rigidbody* attachedRigidbody() const;
+  uint64_t id() const { return id_; }
+
+  virtual physics3d_detail::WorldShape ComputeWorldShape() const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Physics3D;
+  friend class physics3d_detail::World3D;
+  uint64_t id_;
+  int registryIndex_ = -1;
+  mutable Rigidbody* rigidbodyCache_ = nullptr;
+  mutable uint64_t rigidbodyGeneration_ = 0;
+  mutable const Transform* rigidbodyParent_ = nullptr;
+};
+
+class BoxCollider : public Collider {
+ public:
+  Vector3 center{};
+  Vector3 size{1, 1, 1};
+  physics3d_detail::WorldShape ComputeWorldShape() const override;
+};
+
+class SphereCollider : public Collider {
+ public:
+  Vector3 center{};
+  float radius = 0.5f;
+  physics3d_detail::WorldShape ComputeWorldShape() const override;
+};
+
+}  // namespace engine
