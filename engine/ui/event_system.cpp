@@ -110,8 +110,8 @@ void processRelease(GameObject* hit) {
 
 void EventSystem::Install() {
   Engine::AddPreUpdateHook("ui.events", [] { EventSystem::Process(); });
-  if (!Renderer::HasOverlayPass("ui"))
-    Renderer::AddOverlayPass("ui", kOverlayPassOrder, [](Renderer& r) {
+  if (!Renderer::HasOverlayPass(kOverlayPassName))
+    Renderer::AddOverlayPass(kOverlayPassName, kOverlayPassOrder, [](Renderer& r) {
       // Built again here: Update and LateUpdate ran since the event pass, and a capture between frames
       // must not draw objects that a scene change freed.
       UiFrame::Build();

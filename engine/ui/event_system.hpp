@@ -19,7 +19,7 @@
 //   (the pet) read the pointer directly and ask IsPointerOverUI() when UI should win.
 //
 // It is a per-frame hook (Engine::AddPreUpdateHook "ui.events") that the first canvas installs; nothing
-// has to be placed in a scene. The UI draws in the renderer's overlay pass "ui".
+// has to be placed in a scene. The canvases draw in the renderer's overlay pass "ui.canvases" (order 100).
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/event_data.hpp"
@@ -28,6 +28,7 @@ namespace engine::ui {
 
 class EventSystem {
  public:
+  static constexpr const char* kOverlayPassName = "ui.canvases";
   static constexpr int kOverlayPassOrder = 100;
   // Pixels the pointer moves with the button held before a drag begins.
   static float dragThreshold;
