@@ -79,6 +79,21 @@ TEST_F(UiTest, HigherSortingCanvasIsOnTopWhateverTheOrderOfCreation) {
   over->sortingOrder = -1;
   Tap({150, 150});
   EXPECT_EQ(low, 1);
+
+  // A canvas inside a tree draws and takes taps at its own order only when it overrides the sorting.
+  int nested = 0;
+  RectTransform* holder = CreateUiObject("Holder", root);
+  holder->SetAsFirstSibling();  // under "OnMain" in hierarchy order
+  holder->Stretch();
+  auto* inner = holder->gameObject()->AddComponent<Canvas>();
+  CountingButton("Nested", {100, 100, 200, 200}, &nested, holder);
+  Tap({150, 150});
+  EXPECT_EQ(low, 2);
+  inner->overrideSorting = true;
+  inner->sortingOrder = 5;
+  Tap({150, 150});
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(low, 2);
 }
 
 TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameElement) {

@@ -3,6 +3,7 @@
 
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
@@ -97,4 +98,49 @@ TEST_F(UiTest, BestFitShrinksLongTextToItsBox) {
   EXPECT_LE(size.y, 100);
   t->resizeTextForBestFit = false;
   EXPECT_EQ(t->DisplayedFontSize({400, 100}), 32);
+}
+
+TEST_F(UiTest, FocusedInputFieldDrawsItsCursorAfterTheText) {
+  auto renderer = Renderer::CreateOffscreen(Screen::width, Screen::height, RenderBackend::Software);
+  ASSERT_NE(renderer, nullptr);
+  auto* box = Box("PetName", {100, 600, 400, 80});
+  auto* field = box->gameObject()->AddComponent<InputField>();
+  Text* text = CreateText("Text", box->transform(), "", 40, TextAnchor::MiddleLeft);
+  text->rectTransform()->Stretch();
+  text->color = Color{0, 0, 1};
+  field->textComponent = text;
+  field->SetText("Hi");
+  field->ActivateInputField();
+  ASSERT_TRUE(field->caretVisible());
+  const float end = 100 + MeasureText("Hi", text->StyleFor({400, 80})).x;
+
+  const Picture p = renderer->Capture(true);
+  auto darkAt = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 600; y < 680; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (Color c = p.GetPixel(x, y); c.r < 0.3f && c.g < 0.3f && c.b < 0.3f) ++n;
+    return n;
+  };
+  EXPECT_GT(darkAt(static_cast<int>(end) - 1, static_cast<int>(end) + 5), 40);  // the cursor
+  EXPECT_EQ(darkAt(static_cast<int>(end) + 10, 500), 0);                        // nothing after it
+  field->DeactivateInputField();
+  const Picture q = renderer->Capture(true);
+  int after = 0;
+  for (int y = 600; y < 680; ++y)
+    for (int x = static_cast<int>(end) - 1; x < static_cast<int>(end) + 5; ++x)
+      if (Color c = q.GetPixel(x, y); c.r < 0.3f && c.g < 0.3f && c.b < 0.3f) ++after;
+  EXPECT_EQ(after, 0);  // no cursor once the edit ended
+}
+
+TEST_F(UiTest, PreserveAspectFitsTheSpriteInsideTheRectangleByThePivot) {
+  auto sprite = Sprite::Create(Texture::Create(200, 100, Color::white()), {0, 0, 200, 100});
+  Image* img = CreateImage("Icon", root, sprite);
+  img->preserveAspect = true;
+  ExpectRectNear(img->DrawingRect({-50, -50, 100, 100}), {-50, -25, 100, 50});
+  img->rectTransform()->pivot = {0.5f, 0};
+  ExpectRectNear(img->DrawingRect({-50, 0, 100, 100}), {-50, 0, 100, 50});
+  ExpectRectNear(img->DrawingRect({0, 0, 400, 100}), {100, 0, 200, 100});
+  img->SetNativeSize();
+  EXPECT_EQ(img->rectTransform()->sizeDelta, (Vector2{200, 100}));
 }
