@@ -18,17 +18,23 @@ std::vector<AudioEffect::Param> RingModulatorEffect::Params() {
 }
 
 void RingModulatorEffect::Process(float* x, int frames, int channels, int sampleRate) {
+  // The carrier is a phasor turned by a fixed step each sample (cheaper than a sine call), re-anchored
+  // to the exact phase once per block so rounding never builds up.
   const double step = kTwoPi * frequency_ / sampleRate;
+  const double cs = std::cos(step), sn = std::sin(step);
+  double re = std::cos(phase_), im = std::sin(phase_);
   const float dry = 1.0f - mix_;
   for (int f = 0; f < frames; ++f) {
-    const float carrier = static_cast<float>(std::sin(phase_));
-    phase_ += step;
-    if (phase_ > kTwoPi) phase_ -= kTwoPi;
+    const float carrier = static_cast<float>(im);
+    const double nre = re * cs - im * sn;
+    im = re * sn + im * cs;
+    re = nre;
     for (int c = 0; c < channels; ++c) {
       float& s = x[f * channels + c];
       s = s * (dry + mix_ * carrier);
     }
   }
+  phase_ = std::fmod(phase_ + step * frames, kTwoPi);
 }
 
 // ---------------------------------------------------------------- echo
@@ -163,12 +169,10 @@ void FrequencyShiftEffect::Process(float* x, int frames, int channels, int sampl
     pos_ = 0;
   }
   const double step = kTwoPi * shift_ / sampleRate;
+  const double stepCos = std::cos(step), stepSin = std::sin(step);
+  double cs = std::cos(phase_), sn = std::sin(phase_);
   constexpr int mid = kTaps / 2;
   for (int f = 0; f < frames; ++f) {
-    const double cs = std::cos(phase_), sn = std::sin(phase_);
-    phase_ += step;
-    if (phase_ > kTwoPi) phase_ -= kTwoPi;
-    if (phase_ < 0) phase_ += kTwoPi;
     for (int c = 0; c < channels; ++c) {
       float* h = history_.data() + static_cast<size_t>(c) * kTaps * 2;
       const float in = x[f * channels + c];
@@ -182,8 +186,13 @@ void FrequencyShiftEffect::Process(float* x, int frames, int channels, int sampl
       const float shifted = static_cast<float>(i * cs - q * sn);
       x[f * channels + c] = (1 - mix_) * i + mix_ * shifted;
     }
+    const double ncs = cs * stepCos - sn * stepSin;
+    sn = cs * stepSin + sn * stepCos;
+    cs = ncs;
     if (++pos_ == kTaps) pos_ = 0;
   }
+  phase_ = std::fmod(phase_ + step * frames, kTwoPi);
+  if (phase_ < 0) phase_ += kTwoPi;
 }
 
 }  // namespace engine

@@ -83,16 +83,25 @@ void PitchShiftEffect::ProcessOffline(std::vector<float>& data, int channels, in
   st.setChannels(static_cast<unsigned>(channels));
   st.setSampleRate(static_cast<unsigned>(sampleRate));
   Configure(st, sampleRate);
-  st.putSamples(data.data(), static_cast<unsigned>(frames));
-  st.flush();
+  // Fed in slices: SoundTouch compacts its queues as it goes, and a whole recording in one piece would
+  // make every step move the rest of it.
+  constexpr size_t kSlice = 4096;
   std::vector<float> out(data.size(), 0.0f);
   size_t got = 0;
-  while (got < frames) {
-    const unsigned n = st.receiveSamples(out.data() + got * static_cast<size_t>(channels),
-                                         static_cast<unsigned>(frames - got));
-    if (n == 0) break;
-    got += n;
+  auto drain = [&] {
+    while (got < frames) {
+      const unsigned n = st.receiveSamples(out.data() + got * static_cast<size_t>(channels),
+                                           static_cast<unsigned>(frames - got));
+      if (n == 0) break;
+      got += n;
+    }
+  };
+  for (size_t at = 0; at < frames; at += kSlice) {
+    st.putSamples(data.data() + at * static_cast<size_t>(channels), static_cast<unsigned>(std::min(kSlice, frames - at)));
+    drain();
   }
+  st.flush();
+  drain();
   data.swap(out);
 }
 
