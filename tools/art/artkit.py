@@ -29,6 +29,11 @@ P = {
     'fur': '#F7CB92', 'furShade': '#EAA964', 'furLight': '#FFEBD0', 'furStripe': '#E39A55',
     'nose': '#F59BB0', 'earInner': '#FBB8C6', 'blush': '#FF9AAE', 'tongue': '#F27A94',
     'mouth': '#7A3B3B', 'eyeDark': '#3E2C22', 'iris': '#7BBF5A', 'irisDark': '#4E8E38',
+    'velvet': '#C9506F', 'velvetDark': '#963656', 'velvetLight': '#E88CA3',
+    'ruby': '#F0506A', 'sapphire': '#4F8EF0', 'emerald': '#3CC48A',
+    'mint': '#A8E6CF', 'mintDark': '#6CC4A4', 'lilac': '#D9C8F0', 'lilacDark': '#AE98D8',
+    'sky': '#BFE3F7', 'butter': '#FFF0A8', 'peach': '#FFD3B8', 'rose': '#FFC9D6',
+    'steel': '#D6DEE6', 'steelDark': '#9FAEBC',
 }
 
 # Line widths in reference pixels.

@@ -1,0 +1,252 @@
+"""Shared model of the rooms: fixed pieces, furnishing slots with their alternatives, royal sparkles,
+and the writer of assets/art/rooms/INDEX.md.
+
+A slot's alternatives all have the same sprite size and are placed at the same rectangle, so the game
+swaps sprites without moving anything. Sprite i of a slot is catalogue entry i.
+"""
+import math
+from artkit import P, LINE_L, LINE_M, rect, circle, ellipse, path, poly, g, f, svg, write, sparkle_path, \
+    star_path, SHADOW_OPACITY
+
+FRAME_W, FRAME_H = 720, 1280
+WALL_H = 860          # a wall picture covers (0, 0, 720, 860); the floor starts at about y 850
+L = LINE_L
+M = LINE_M
+
+
+class Alt:
+    """One alternative of a slot: sprite name, suggested catalogue title, drawing(s)."""
+
+    def __init__(self, sprite, title, draw, draw2=None):
+        self.sprite, self.title, self.draw, self.draw2 = sprite, title, draw, draw2
+
+
+class Slot:
+    def __init__(self, renderer, operation, catalogue, rect_, order, alts, size=None, second=None,
+                 children=None, collider=None, note='', draw_size=None, copies=None):
+        self.renderer, self.operation, self.catalogue = renderer, operation, catalogue
+        self.rect, self.order, self.alts = rect_, order, alts
+        self.size = size or (rect_[2], rect_[3])
+        self.draw_size = draw_size or self.size   # drawing coordinates, when they differ from the sprite size
+        self.copies = copies or []                # (folder, size): the same pictures at another size
+        self.second = second          # dict(renderer, rect, order, size) for two-part slots
+        self.children = children      # five (sprite, x, y) in sprite pixels for royal sparkles
+        self.collider = collider or renderer
+        self.note = note
+
+
+class Piece:
+    """A fixed picture of a room (not a furnishing slot)."""
+
+    def __init__(self, name, rect_, order, draw, size=None, note=''):
+        self.name, self.rect, self.order, self.draw, self.note = name, rect_, order, draw, note
+        self.size = size or (rect_[2], rect_[3])
+
+
+class Room:
+    def __init__(self, folder, title, holder, pet, background, pieces, slots, note=''):
+        self.folder, self.title, self.holder, self.pet = folder, title, holder, pet
+        self.background, self.pieces, self.slots, self.note = background, pieces, slots, note
+
+
+def picture(size, body, draw_size=None):
+    if draw_size and tuple(draw_size) != tuple(size):
+        return svg(size[0], size[1], body, vb=f'0 0 {f(draw_size[0])} {f(draw_size[1])}')
+    return svg(size[0], size[1], body)
+
+
+# --- shared drawing bits -------------------------------------------------------------------------
+
+def floor_shadow(cx, cy, rx, ry):
+    return ellipse(cx, cy, rx, ry, 'ink', opacity=SHADOW_OPACITY)
+
+
+def shine(x, y, w, h, op=0.45):
+    return rect(x, y, w, h, min(w, h) / 2, 'white', opacity=op)
+
+
+def jewel(cx, cy, r, col='ruby'):
+    """A small cut gem for royal pieces."""
+    return (poly([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], P[col], 'ink', 3)
+            + poly([(cx, cy - r), (cx + r * 0.45, cy - r * 0.1), (cx - r * 0.45, cy - r * 0.1)], 'white',
+                   opacity=0.55))
+
+
+def crown(cx, by, w, col='gold'):
+    """Crown whose base centre is at (cx, by)."""
+    h = w * 0.7
+    x0 = cx - w / 2
+    d = (f'M{f(x0)} {f(by)}L{f(x0 - w * 0.04)} {f(by - h)}L{f(cx - w * 0.22)} {f(by - h * 0.5)}'
+         f'L{f(cx)} {f(by - h * 1.1)}L{f(cx + w * 0.22)} {f(by - h * 0.5)}L{f(x0 + w * 1.04)} {f(by - h)}'
+         f'L{f(x0 + w)} {f(by)}Z')
+    return (path(d, P[col], 'ink', M) + jewel(cx, by - h * 0.3, w * 0.1, 'ruby')
+            + circle(x0 - w * 0.04, by - h, w * 0.06, P['goldLight'], 'ink', 2.5)
+            + circle(cx, by - h * 1.1, w * 0.06, P['goldLight'], 'ink', 2.5)
+            + circle(x0 + w * 1.04, by - h, w * 0.06, P['goldLight'], 'ink', 2.5))
+
+
+def tile_grid(x, y, w, h, tw, th, fill, line, sw=3, stagger=False):
+    out = rect(x, y, w, h, 0, fill)
+    rows = int(math.ceil(h / th))
+    d = ''
+    for r in range(1, rows):
+        d += f'M{f(x)} {f(y + r * th)}H{f(x + w)}'
+    for r in range(rows):
+        off = (tw / 2 if stagger and r % 2 else 0)
+        cols = int(math.ceil(w / tw)) + 1
+        for k in range(cols):
+            xx = x + off + k * tw
+            if x < xx < x + w:
+                d += f'M{f(xx)} {f(y + r * th)}V{f(min(y + h, y + (r + 1) * th))}'
+    return out + path(d, None, line, sw)
+
+
+def dots_pattern(pid, spacing, r, col, op=1.0, offset=True):
+    s = spacing
+    body = circle(s / 4, s / 4, r, col, opacity=op)
+    if offset:
+        body += circle(3 * s / 4, 3 * s / 4, r, col, opacity=op)
+    return (f'<pattern id="{pid}" width="{f(s)}" height="{f(s)}" patternUnits="userSpaceOnUse">{body}'
+            '</pattern>')
+
+
+def shape_pattern(pid, w, h, body):
+    return f'<pattern id="{pid}" width="{f(w)}" height="{f(h)}" patternUnits="userSpaceOnUse">{body}</pattern>'
+
+
+def wall_base(base, board='white', board_line='sandDark', rail=None):
+    """Plain wall of the standard wall size with a baseboard at its foot."""
+    out = rect(0, 0, FRAME_W, WALL_H, 0, P.get(base, base))
+    if rail:
+        out += rect(0, rail, FRAME_W, 14, 0, P['white'], None) + path(f'M0 {rail}H720M0 {rail + 14}H720',
+                                                                       None, P['sandDark'], 3)
+    out += rect(0, WALL_H - 30, FRAME_W, 30, 0, P.get(board, board))
+    out += path(f'M0 {WALL_H - 30}H{FRAME_W}', None, 'ink', M)
+    out += path(f'M0 {WALL_H - 20}H{FRAME_W}', None, P.get(board_line, board_line), 3)
+    return out
+
+
+# --- royal sparkles: five children shared by every royal piece --------------------------------------
+
+ROYAL_CHILDREN = ['sparkle_big', 'sparkle_small', 'star', 'jewel', 'glint']
+
+
+def royal_child(name):
+    if name == 'sparkle_big':
+        return svg(56, 56, path(sparkle_path(28, 28, 25), 'white', P['goldDark'], 3)
+                   + path(sparkle_path(28, 28, 10), P['goldLight']))
+    if name == 'sparkle_small':
+        return svg(32, 32, path(sparkle_path(16, 16, 14), P['goldLight'], P['goldDark'], 2.5))
+    if name == 'star':
+        return svg(40, 40, path(star_path(20, 21, 17, 8), P['gold'], 'ink', 3)
+                   + circle(15, 16, 3, 'white', opacity=0.8))
+    if name == 'jewel':
+        return svg(36, 36, jewel(18, 18, 15, 'sapphire'))
+    if name == 'glint':
+        return svg(44, 44, circle(22, 22, 18, P['goldLight'], opacity=0.5) + circle(22, 22, 10, 'white',
+                                                                                      opacity=0.8))
+    raise ValueError(name)
+
+
+def royal_children_at(w, h, pts):
+    """Five child positions (sprite pixels), given as fractions of the sprite size."""
+    return [(ROYAL_CHILDREN[i], round(w * fx), round(h * fy)) for i, (fx, fy) in enumerate(pts)]
+
+
+# --- writing --------------------------------------------------------------------------------------
+
+def write_room(room):
+    base = f'rooms/{room.folder}'
+    write(f'{base}/background.svg', picture((FRAME_W, FRAME_H), room.background()))
+    for pc in room.pieces:
+        write(f'{base}/{pc.name}.svg', picture(pc.size, pc.draw(*pc.size)))
+    for sl in room.slots:
+        for alt in sl.alts:
+            body = alt.draw(*sl.draw_size)
+            write(f'{base}/{sl.renderer}/{alt.sprite}.svg', picture(sl.size, body, sl.draw_size))
+            for folder, size in sl.copies:
+                write(f'rooms/{folder}/{sl.renderer}/{alt.sprite}.svg', picture(size, body, sl.draw_size))
+            if sl.second:
+                s2 = sl.second['size']
+                d2 = sl.second.get('draw_size', s2)
+                body2 = alt.draw2(*d2)
+                write(f'{base}/{sl.second["renderer"]}/{alt.sprite}.svg', picture(s2, body2, d2))
+                for folder, size in sl.copies:
+                    write(f'rooms/{folder}/{sl.second["renderer"]}/{alt.sprite}.svg', picture(size, body2, d2))
+
+
+def _r(rc):
+    return f'({rc[0]}, {rc[1]}, {rc[2]}, {rc[3]})'
+
+
+def index_md(rooms, extras):
+    out = ["""# Rooms: pictures, slots and placement
+
+Written by tools/art/gen_art.py from the same data that draws the rooms. Rectangles are (x, y, w, h) in
+reference pixels of the 720x1280 portrait frame, top-left origin; "order" is the drawing order inside the
+room (lower first; the pet's own order is given per room). A sprite whose size differs from its rectangle
+is meant to be drawn scaled to the rectangle. All alternatives of a slot share one sprite size and one
+rectangle.
+
+Furnishing slots: the renderer name is the slot object's name (the stored key of the equipped index);
+the sprite name is the file's stem, so the owned key is renderer name + sprite name (for example
+"livingRoom_chairchairRoyal"). Sprite i is catalogue entry i of the slot's list: keep the catalogue's
+entries in the order of the tables below, with entry 0 free. The royal entry is last in every slot; its
+sprite name contains "Royal" and its suggested title starts with "Royal", as the royal rule tests both.
+Two-part slots have a second renderer whose sprite i has the same file stem in the second folder.
+"""]
+    for room in rooms:
+        out.append(f'\n## {room.title} (`rooms/{room.folder}/`, holder `{room.holder}`)\n')
+        if room.note:
+            out.append(room.note + '\n')
+        out.append(f'- Background: `rooms/{room.folder}/background` 720x1280 at (0, 0, 720, 1280), order 0.')
+        out.append(f'- Pet: {room.pet}')
+        if room.pieces:
+            out.append('\nFixed pieces:\n\n| file | rectangle | order | note |\n|---|---|---|---|')
+            for pc in room.pieces:
+                size = '' if tuple(pc.size) == tuple(pc.rect[2:]) else f' (sprite {pc.size[0]}x{pc.size[1]})'
+                out.append(f'| `rooms/{room.folder}/{pc.name}` | {_r(pc.rect)}{size} | {pc.order} | {pc.note} |')
+        for sl in room.slots:
+            out.append(f'\n### `{sl.renderer}`' + (f' + `{sl.second["renderer"]}`' if sl.second else '')
+                       + f' — `{sl.operation}`, list `{sl.catalogue}`\n')
+            size = '' if tuple(sl.size) == tuple(sl.rect[2:]) else f', sprite {sl.size[0]}x{sl.size[1]}'
+            out.append(f'- `{sl.renderer}`: rectangle {_r(sl.rect)}{size}, order {sl.order}; collider '
+                       f'"{sl.collider}".')
+            if sl.second:
+                s2 = sl.second
+                size2 = '' if tuple(s2['size']) == tuple(s2['rect'][2:]) else \
+                    f', sprite {s2["size"][0]}x{s2["size"][1]}'
+                out.append(f'- `{s2["renderer"]}`: rectangle {_r(s2["rect"])}{size2}, order {s2["order"]}'
+                           + (f'; {s2["note"]}' if s2.get('note') else '') + '.')
+            for folder, size in sl.copies:
+                out.append(f'- The same pictures at {size[0]}x{size[1]} for the `{folder}` room: '
+                           f'`rooms/{folder}/{sl.renderer}/...`' + (f' and `rooms/{folder}/{sl.second["renderer"]}/...`'
+                                                                      if sl.second else '') + '.')
+            if sl.note:
+                out.append(f'- {sl.note}')
+            out.append('\n| # | sprite name | file(s) | suggested title |\n|---|---|---|---|')
+            for i, alt in enumerate(sl.alts):
+                files = f'`rooms/{room.folder}/{sl.renderer}/{alt.sprite}`'
+                if sl.second:
+                    files += f', `rooms/{room.folder}/{sl.second["renderer"]}/{alt.sprite}`'
+                out.append(f'| {i} | `{alt.sprite}` | {files} | "{alt.title}" |')
+            if sl.children:
+                out.append(f'\nRoyal sparkles of `{sl.renderer}` (the first five children, in this order; '
+                           'centres in the sprite\'s pixels):\n')
+                out.append('| child | sprite | centre (px) | centre (fraction of the sprite) |\n|---|---|---|---|')
+                for i, (name, x, y) in enumerate(sl.children):
+                    out.append(f'| {i} | `rooms/royal/{name}` | ({x}, {y}) | '
+                               f'({x / sl.size[0]:.2f}, {y / sl.size[1]:.2f}) |')
+    out.append("""
+## Royal sparkles (`rooms/royal/`)
+
+`sparkle_big` 56x56, `sparkle_small` 32x32, `star` 40x40, `jewel` 36x36, `glint` 44x44. The seven slots
+that the royal rule animates (`livingRoom_chair`, `livingRoom_carpet`, `livingRoom_console`,
+`toalet_bathFront`, `bedroom_lamp`, `bedroom_bedFront`, `bedroom_sheet`) list the centres of their five
+children above. Suggested animation: each child twinkles (scale 0.6 to 1.1 and back, 1.2-1.8 s, phases
+offset by 0.3 s) and turns slowly; the glint fades in and out.
+""")
+    if extras:
+        out.append('## Other pictures\n')
+        out += extras
+    return '\n'.join(out) + '\n'
