@@ -4,6 +4,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_frame.hpp"
 
 namespace engine::ui {
 
@@ -78,6 +79,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
 }
 
 void ScrollRect::SetNormalized(int axis, float value) {
+  // A list filled this frame has not been laid out yet: its size decides where the position is.
+  UiFrame::LayoutSubtree(content.get());
   Bounds2 view, padded, raw;
   if (!ComputeBounds(&view, &padded, &raw)) return;
   const float hidden = at(padded.size(), axis) - at(view.size(), axis);

@@ -41,7 +41,8 @@ class UiFrame {
   static void Build();
   // Bottom canvas first.
   static const std::vector<CanvasBatch*>& batches();
-  // The topmost raycast target at this screen point in the last build (null if none).
+  // The topmost raycast target at this screen point in the last build (null if none). The build holds
+  // plain pointers: query it in the same frame phase as the Build (EventSystem::RaycastAt does both).
   static GameObject* Raycast(Vector2 screen);
   // Every raycast target at the point, topmost first.
   static std::vector<GameObject*> RaycastAll(Vector2 screen);

@@ -366,3 +366,16 @@ TEST_F(LayoutTest, ControlledSizesExpandAndTheFitterSizesTheRow) {
   Placed();
   EXPECT_NEAR(row->rect().width, 10 + 230 + 20, 1e-3);
 }
+
+TEST_F(ScrollTest, ListFilledThisFrameScrollsByItsLaidOutSize) {
+  auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+  column->childControlHeight = false;
+  content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+  for (int i = 0; i < 12; ++i) CreateUiObject("Row" + std::to_string(i), content)->sizeDelta = {300, 100};
+  scroll->SetVerticalNormalizedPosition(0);  // before any frame laid the list out
+  EXPECT_NEAR(content->rect().height, 1200, 1e-3);
+  EXPECT_NEAR(content->screenRect().y, 100, 1e-3);
+  Frames();
+  EXPECT_NEAR(content->screenRect().y, 100, 1e-3);
+  EXPECT_NEAR(RectTransform::Of(content->GetChild(11))->screenRect().y, 100, 1e-3);  // the last row shows
+}
