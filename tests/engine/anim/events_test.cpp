@@ -104,6 +104,46 @@ TEST_F(AnimTest, PlayFromAnInnerTimeSkipsEarlierEventsAndFiresTheOneAtThatTime) 
   EXPECT_NEAR(anim->GetCurrentStateInfo(0).normalizedTime, 0.6f, 1e-5f);
 }
 
+TEST_F(AnimTest, BackwardsPlaybackFiresEventsInReverseOrderOnce) {
+  auto* pet = Puppet({"A", "B"});
+  auto* anim = Animate(pet, Graph(R"json({"layers": [{"name": "BaseLayer", "states": [
+    {"name": "rev", "speed": -1, "clip": {"length": 1, "events": [
+       {"time": 0.25, "function": "A"}, {"time": 0.75, "function": "B"}]}}]}]})json"));
+  ASSERT_TRUE(anim->Play("rev", 0, 1.0f));
+  anim->Advance(0.5f);
+  EXPECT_EQ(ProbeOf(pet)->calls, (std::vector<std::string>{"B"}));
+  anim->Advance(0.5f);
+  anim->Advance(1.0f);
+  EXPECT_EQ(ProbeOf(pet)->calls, (std::vector<std::string>{"B", "A"}));
+  EXPECT_FLOAT_EQ(anim->GetCurrentStateInfo(0).normalizedTime, 0.0f) << "a one-shot stops at its start";
+}
+
+// Swaps its animator's controller from inside an event, as a room change started by an event would.
+class Swapper : public engine::Component {
+ public:
+  engine::AnimatorControllerPtr next;
+  int calls = 0;
+  Swapper() {
+    Expose("Swap", [this] {
+      ++calls;
+      GetComponent<engine::Animator>()->SetController(next);
+    });
+  }
+};
+
+TEST_F(AnimTest, ControllerSwappedByAnEventTakesOverAfterTheUpdate) {
+  auto* pet = Puppet({"Start", "Mid", "End"});
+  auto* swapper = pet->AddComponent<Swapper>();
+  swapper->next = engine::AnimatorController::Load("puppet_bedroom");
+  auto* anim = Animate(pet, Graph(R"json({"layers": [{"name": "BaseLayer", "states": [
+    {"name": "s", "clip": {"length": 1, "events": [
+       {"time": 0.1, "function": "Start"}, {"time": 0.2, "function": "Swap"}, {"time": 0.3, "function": "End"}]}}]}]})json"));
+  anim->Advance(0.5f);
+  EXPECT_EQ(swapper->calls, 1);
+  EXPECT_EQ(ProbeOf(pet)->calls, (std::vector<std::string>{"Start", "End"})) << "the update finishes on the old graph";
+  EXPECT_TRUE(anim->GetCurrentStateInfo(0).IsName("spglavno"));
+}
+
 TEST_F(AnimTest, EnabledAnimatorsAdvanceEachFrameBeforeUpdate) {
   auto* pet = Puppet({"Breath"});
   auto* anim = Animate(pet, engine::AnimatorController::Load("puppet"));
