@@ -129,7 +129,7 @@ the edges and the centre stretch.
 | `currency_frame` | 220x64 | 40, 40, 0, 0 | icon centre (32, 29), text from x 64 |
 | `badge`, `badge_plain` | 48x48 | - | count in white bold at (24, 24); `badge_plain` for two digits |
 | `tag_equipped`, `tag_locked`, `tag_price` | 160x56 | 56, 28, 0, 0 | icon at left, text from x 52 |
-| `meter_frame` | 240x80 | - | meter icon (`meter_icon_*`, 64x64) at (6, 8); fill (`meter_fill_*`, 160x28) at (68, 26); percent label over the track |
+| `meter_frame` | 240x80 | - | fill (`meter_fill_*`, 152x28) at (76, 26); meter icon (`meter_icon_*`, 64x64) at (6, 8), drawn after the fill; percent label centred on the track at (152, 40) |
 | `potion_{{happiness,hunger,sleep,max}}` | 80x100 | - | potion buttons and shop icons (max = all needs) |
 | `room_{{living,kitchen,toilet,bedroom,shower,recording}}` | 120x128 | - | room buttons; face centre (60, 60) |
 | `room_glow` | 180x180 | - | `glowTransform`, centred behind the current room button |
@@ -170,6 +170,19 @@ Anchors on the head for wardrobe models:
 {anchors}
 A hat is placed with its bottom centre on the hat anchor; glasses with their bridge on the glasses anchor.
 Both move and turn with the head.
+
+## Rooms (assets/art/rooms)
+
+`rooms/INDEX.md` lists every room picture, slot, alternative and placement rectangle. Conventions:
+- Each room is a full 720x1280 background; a wall slot covers (0, 0, 720, 860) with its own baseboard, the
+  floor starts at about y 850. Furniture stands with its feet on the floor line of its rectangle and brings
+  its own blob shadow.
+- Furniture outlines are {L} px; details {M} px. Colours come from the palette; each alternative has one
+  clear main colour so the browser shows a visible change.
+- Royal furniture: `gold` frame, `velvet` cloth, `ruby`/`sapphire`/`emerald` jewels and a crown; its five
+  sparkle children (`rooms/royal/*`) are separate sprites animated by the game.
+- The dark bedroom is the normal bedroom under `rooms/bedroom/darkness` with `rooms/bedroom/night_glow`
+  above it; the toilet overlay (`rooms/toilet/overlay`) is a full-frame picture.
 """
 
 

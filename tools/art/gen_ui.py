@@ -192,15 +192,15 @@ def tag(col, glyph, w=160, h=56):
 
 
 def meter_frame():
-    """Meter of the control panel: icon circle on the left, track on the right; fill sits at (68, 26)."""
+    """Meter of the control panel: icon circle on the left, track on the right; fill sits at (76, 26)."""
     w, h = 240, 80
     body = (rect(40, 18, w - 44, 44, 22, P['paper'], 'ink', W)
-            + rect(66, 24, w - 76, 32, 16, P['sandDark'])
+            + rect(74, 24, w - 84, 32, 16, P['sandDark'])
             + circle(38, 40, 34, P['paper'], 'ink', W))
     return svg(w, h, body)
 
 
-def meter_fill(col, w=160, h=28):
+def meter_fill(col, w=152, h=28):
     return bar_fill(col, w, h)
 
 

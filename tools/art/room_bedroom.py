@@ -130,7 +130,7 @@ def lamp_royal(w, h):
         out += path(f'M{x} 150V170', None, P['gold'], 5)
     out += path(f'M16 150H{w - 16}', None, P['gold'], 8)
     out += jewel(w / 2, 96, 14, 'sapphire') + jewel(w / 2 - 36, 110, 9, 'ruby') + jewel(w / 2 + 36, 110, 9, 'ruby')
-    out += crown(w / 2, 38, 56)
+    out += crown(w / 2, 44, 48)
     return out
 
 
@@ -202,7 +202,7 @@ def royal_back_deco(w, h):
                'ink', M)
     for x, y in ((140, 160), (w / 2, 130), (w - 140, 160), (200, 260), (w - 200, 260)):
         out += circle(x, y, 7, P['velvetDark'])
-    out += jewel(w / 2, 230, 22, 'ruby') + crown(w / 2, 40, 90)
+    out += crown(w / 2, 190, 84) + jewel(w / 2, 250, 20, 'ruby')
     return out
 
 

@@ -111,9 +111,8 @@ def fridge_royal(w, h):
     out += rect(12, 380, w - 24, 50, 0, P['velvet']) + path(f'M12 380H{w - 12}M12 430H{w - 12}', None, 'ink', M)
     for x in range(40, w - 20, 40):
         out += jewel(x, 405, 10, 'ruby' if (x // 40) % 2 else 'sapphire')
-    out += path(star_path(w / 2 - 10, 110, 26, 11), P['goldLight'], 'ink', 3)
+    out += crown(w / 2 - 14, 160, 70)
     out += jewel(w / 2 - 10, 290, 20, 'emerald')
-    out += crown(w / 2, 22, 70)
     return out
 
 

@@ -140,17 +140,17 @@ def plant_cactus(w, h):
 def plant_monstera(w, h):
     cx = w / 2
     out = ''
-    stems = [(-50, 120), (40, 80), (0, 40), (-60, 240), (56, 220)]
+    stems = [(-36, 120), (34, 80), (0, 40), (-40, 240), (38, 220)]
     for dx, y in stems:
         out += path(f'M{cx} {h - 120}Q{cx + dx * 0.3} {(h - 120 + y) / 2} {cx + dx} {y + 40}', None,
                     P['leafDark'], 7)
     for dx, y in stems:
         lx, ly = cx + dx, y + 20
-        leaf = (f'M{lx} {ly + 50}C{lx - 60} {ly + 30} {lx - 56} {ly - 40} {lx} {ly - 44}'
-                f'C{lx + 56} {ly - 40} {lx + 60} {ly + 30} {lx} {ly + 50}Z')
+        leaf = (f'M{lx} {ly + 50}C{lx - 52} {ly + 30} {lx - 48} {ly - 40} {lx} {ly - 44}'
+                f'C{lx + 48} {ly - 40} {lx + 52} {ly + 30} {lx} {ly + 50}Z')
         out += path(leaf, P['leaf'], 'ink', M)
-        out += path(f'M{lx} {ly + 46}V{ly - 40}M{lx - 40} {ly}L{lx - 14} {ly + 6}M{lx + 40} {ly - 6}L{lx + 14} '
-                    f'{ly}M{lx - 36} {ly - 24}L{lx - 12} {ly - 14}M{lx + 38} {ly + 22}L{lx + 12} {ly + 20}', None,
+        out += path(f'M{lx} {ly + 46}V{ly - 40}M{lx - 34} {ly}L{lx - 12} {ly + 6}M{lx + 34} {ly - 6}L{lx + 12} '
+                    f'{ly}M{lx - 30} {ly - 24}L{lx - 10} {ly - 14}M{lx + 32} {ly + 22}L{lx + 10} {ly + 20}', None,
                     P['leafDark'], 4)
     return pot(w, h, 'white', 'greyLight') + out
 
@@ -180,7 +180,7 @@ def plant_royal(w, h):
     for x, y, col in ((cx - 30, 180, 'ruby'), (cx + 28, 206, 'sapphire'), (cx + 10, 70, 'ruby'),
                       (cx - 22, 300, 'emerald'), (cx + 24, 290, 'ruby')):
         out += jewel(x, y, 12, col)
-    out += crown(cx, 38, 60)
+    out += crown(cx, 36, 44)
     base = pot(w, h, 'gold', 'goldDark')
     base += jewel(cx, h - 64, 13, 'ruby')
     return base + out
@@ -264,7 +264,7 @@ def chair_royal(w, h):
                                                                                          'sapphire')
     out += rect(50, h - 44, 20, 34, 6, P['goldDark'], 'ink', M) + rect(w - 70, h - 44, 20, 34, 6, P['goldDark'],
                                                                        'ink', M)
-    out += crown(w / 2, 40, 70)
+    out += crown(w / 2, 52, 60)
     return out
 
 
@@ -357,7 +357,7 @@ def console_royal(w, h):
     out += rect(22, 64, w - 44, 162, 18, P['goldDark'], 'ink', M)
     out += game_screen(32, 74, w - 64, 142, 12)
     out += jewel(w / 2, 50, 14, 'ruby') + jewel(30, 60, 9, 'sapphire') + jewel(w - 30, 60, 9, 'sapphire')
-    out += crown(w / 2, 36, 64)
+    out += crown(w / 2, 52, 54)
     out += rect(0, 244, w, h - 264, 22, P['velvet'], 'ink', L)
     out += rect(16, 258, w - 32, 60, 14, P['velvetDark'], 'ink', M)
     out += rect(36, 274, 80, 28, 8, P['gold'], 'ink', M)
