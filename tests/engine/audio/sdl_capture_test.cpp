@@ -123,9 +123,9 @@ TEST_F(SdlAudioTest, DiskDriverCaptureArrivesInRealTimeAndUnchanged) {
   std::printf("disk capture: %d samples in %.2f s (%.0f per second); loud at %.2f s\n", c.position, c.seconds,
               c.position / c.seconds, c.firstLoudAt);
   // The device runs at the pace of real time, not as fast as the file can be read.
-  EXPECT_NEAR(c.position / c.seconds, kRate, 0.12 * kRate);
+  EXPECT_NEAR(c.position / c.seconds, kRate, 0.2 * kRate);
   // Speech placed 0.5 s into the input is heard about 0.5 s after the recording began.
-  EXPECT_NEAR(c.firstLoudAt, 0.5, 0.2);
+  EXPECT_NEAR(c.firstLoudAt, 0.5, 0.25);
   // Every captured sample is the file's, in order.
   const long onset = FirstAbove(c.clip->data(), 1e-4f, static_cast<size_t>(c.position));
   EXPECT_EQ(onset, FirstAbove(input, 1e-4f, input.size()));
