@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "engine/core/log.hpp"
+#include "engine/render/atlas.hpp"
 #include "engine/render/letterbox.hpp"
 #include "engine/render/render_internal.hpp"
 
@@ -67,19 +68,41 @@ Affine2D Affine2D::Inverse() const {
 
 // ---- internals ----
 
+namespace {
+// 2048 keeps page creation quick at start-up (a 4096 page costs tens of milliseconds on llvmpipe).
+constexpr int kPageSize = 2048;
+constexpr int kTextBand = 640;   // rows at the bottom of the first page that hold rendered text
+constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
+}  // namespace
+
 struct Renderer::Impl {
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
   SDL_Texture* batchTex = nullptr;
   bool clippedOut = false;  // the clip is empty: nothing may draw
 
-  struct TextEntry {
+  // Pages of textures loaded by name; they stay for the renderer's life. The first page also keeps the
+  // rendered text lines in a band at its bottom, so a panel and its label draw in one batch; the band
+  // starts over when it is full. Lines too large for it get a texture of their own, dropped when unused.
+  struct Page {
     SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;
-    uint64_t lastFrame = 0;
+    render_internal::ShelfPacker packer;
   };
-  std::unordered_map<std::string, TextEntry> text;
+  std::vector<Page> pages;
+  render_internal::ShelfPacker textPacker{kPageSize, kTextBand, 0, kPageSize - kTextBand};
+  std::unordered_map<std::string, TextLineSlot> text;
   uint64_t frame = 0;
+  uint64_t textBandReset = 0;  // frame the band last started over
+
+  bool AddPage(SDL_Renderer* r) {
+    Page pg;
+    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    if (!pg.tex) return false;
+    SDL_SetTextureBlendMode(pg.tex, SDL_BLENDMODE_BLEND);
+    pg.packer = render_internal::ShelfPacker(kPageSize, pages.empty() ? kPageSize - kTextBand : kPageSize);
+    pages.push_back(pg);
+    return true;
+  }
 
   SDL_Texture* captureTarget = nullptr;
   int captureW = 0, captureH = 0;
@@ -100,7 +123,8 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
 Renderer::~Renderer() {
   if (g().main == this) g().main = nullptr;
   for (auto& [k, e] : impl_->text)
-    if (e.tex) SDL_DestroyTexture(e.tex);
+    if (e.own && e.tex) SDL_DestroyTexture(e.tex);
+  for (auto& pg : impl_->pages) SDL_DestroyTexture(pg.tex);
   if (impl_->captureTarget) SDL_DestroyTexture(impl_->captureTarget);
   g().alive.erase(id_);
   if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -250,9 +274,9 @@ void Renderer::EndFrame() {
   lastStats_ = stats_;
   // Lines unused for a few seconds are dropped so changing labels don't pile up textures.
   auto& text = impl_->text;
-  if (impl_->frame % 60 == 0 && text.size() > 64) {
+  if (impl_->frame % 60 == 0) {
     for (auto it = text.begin(); it != text.end();) {
-      if (impl_->frame - it->second.lastFrame > 180) {
+      if (it->second.own && impl_->frame - it->second.lastFrame > 180) {
         SDL_DestroyTexture(it->second.tex);
         it = text.erase(it);
       } else {
@@ -358,7 +382,7 @@ void Renderer::Flush() {
   im.indices.clear();
 }
 
-void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, float, float) {
+void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map) {
   auto& im = *impl_;
   if (im.clippedOut || nv <= 0 || ni <= 0) return;
   if (tex != im.batchTex || im.verts.size() + static_cast<size_t>(nv) > 65536) {
@@ -371,28 +395,64 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
     SDL_Vertex sv;
     sv.position = {offsetX_ + v[i].position.x * scale_, offsetY_ + (h - v[i].position.y) * scale_};
     sv.color = toSDL(v[i].color);
-    sv.tex_coord = {v[i].uv.x, 1.0f - v[i].uv.y};
+    sv.tex_coord = {map.u0 + v[i].uv.x * map.du, map.v0 + (1.0f - v[i].uv.y) * map.dv};
     im.verts.push_back(sv);
   }
   for (int i = 0; i < ni; ++i)
     if (idx[i] >= 0 && idx[i] < nv) im.indices.push_back(base + idx[i]);
 }
 
-SDL_Texture* Renderer::Upload(const Texture& tc) {
+SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
   auto& t = const_cast<Texture&>(tc);
-  if (t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_) return t.gpu_;
+  auto mapFor = [&] {
+    if (t.atlasX_ >= 0) {
+      map = {static_cast<float>(t.atlasX_) / t.pageW_, static_cast<float>(t.atlasY_) / t.pageH_,
+             static_cast<float>(t.width_) / t.pageW_, static_cast<float>(t.height_) / t.pageH_};
+    } else {
+      map = {};
+    }
+  };
+  if (t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_) {
+    mapFor();
+    return t.gpu_;
+  }
   if (t.gpu_ && t.gpuRenderer_ != id_) {
-    if (render_internal::RendererAlive(t.gpuRenderer_)) SDL_DestroyTexture(t.gpu_);
+    // Made for another renderer: its own texture goes (if that renderer still lives), a page slot is left.
+    if (t.atlasX_ < 0 && render_internal::RendererAlive(t.gpuRenderer_)) SDL_DestroyTexture(t.gpu_);
     t.gpu_ = nullptr;
+    t.atlasX_ = -1;
+    t.gpuVersion_ = 0;
+  }
+  if (!t.gpu_ && t.shareable_ && t.width_ <= kMaxPacked && t.height_ <= kMaxPacked) {
+    auto& pages = impl_->pages;
+    int x = 0, y = 0;
+    bool placed = !pages.empty() && pages.back().packer.Insert(t.width_ + 2, t.height_ + 2, x, y);
+    if (!placed && impl_->AddPage(sdl_)) placed = pages.back().packer.Insert(t.width_ + 2, t.height_ + 2, x, y);
+    if (placed) {
+      t.gpu_ = pages.back().tex;
+      t.atlasX_ = x + 1;
+      t.atlasY_ = y + 1;
+      t.pageW_ = t.pageH_ = kPageSize;
+      t.gpuRenderer_ = id_;
+    }
   }
   if (!t.gpu_) {
     t.gpu_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width_, t.height_);
     if (!t.gpu_) return nullptr;
     SDL_SetTextureBlendMode(t.gpu_, SDL_BLENDMODE_BLEND);
     t.gpuRenderer_ = id_;
+    t.atlasX_ = -1;
   }
-  SDL_UpdateTexture(t.gpu_, nullptr, t.pixels_.data(), t.width_ * 4);
+  // Changed pixels: geometry already batched must still see the old ones. A first upload only fills
+  // space nothing drawn so far uses, so the batch can go on.
+  if (t.gpuVersion_ != 0) Flush();
+  if (t.atlasX_ >= 0) {
+    render_internal::UploadPadded(t.gpu_, t.atlasX_, t.atlasY_, t.width_, t.height_, t.pixels_.data(), t.width_);
+  } else {
+    SDL_UpdateTexture(t.gpu_, nullptr, t.pixels_.data(), t.width_ * 4);
+  }
   t.gpuVersion_ = t.version_;
+  mapFor();
   return t.gpu_;
 }
 
@@ -407,17 +467,18 @@ void Renderer::FillRect(const Rect& r, Color color, const Affine2D& xf) {
                        {xf.Apply({r.xMax(), r.y}), color, {}},
                        {xf.Apply({r.xMax(), r.yMax()}), color, {}},
                        {xf.Apply({r.x, r.yMax()}), color, {}}};
-  Emit(nullptr, v, 4, kQuad, 6, 0, 0);
+  Emit(nullptr, v, 4, kQuad, 6, {});
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& r, Color color, Rect uv, const Affine2D& xf) {
-  SDL_Texture* tex = Upload(texture);
+  UvMap map;
+  SDL_Texture* tex = Upload(texture, map);
   if (!tex) return;
   const Vertex v[4] = {{xf.Apply({r.x, r.y}), color, {uv.x, uv.y}},
                        {xf.Apply({r.xMax(), r.y}), color, {uv.xMax(), uv.y}},
                        {xf.Apply({r.xMax(), r.yMax()}), color, {uv.xMax(), uv.yMax()}},
                        {xf.Apply({r.x, r.yMax()}), color, {uv.x, uv.yMax()}}};
-  Emit(tex, v, 4, kQuad, 6, 0, 0);
+  Emit(tex, v, 4, kQuad, 6, map);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw& o) {
@@ -425,7 +486,8 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw&
     FillRect(r, o.color, o.transform);
     return;
   }
-  SDL_Texture* tex = Upload(*sprite.texture);
+  UvMap map;
+  SDL_Texture* tex = Upload(*sprite.texture, map);
   if (!tex) return;
   // Positions and sprite-space UVs (0..1 within sprite.rect) along each axis: 2 stops plain, 4 sliced.
   float xs[4], ys[4], us[4], vs[4];
@@ -461,13 +523,53 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw&
       idx[ni++] = a; idx[ni++] = bb; idx[ni++] = d;
       idx[ni++] = bb; idx[ni++] = c; idx[ni++] = d;
     }
-  Emit(tex, v, n * n, idx, ni, 0, 0);
+  Emit(tex, v, n * n, idx, ni, map);
 }
 
 void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
+  UvMap map;
+  SDL_Texture* tex = texture ? Upload(*texture, map) : nullptr;
   if (texture && !tex) return;
-  Emit(tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), 0, 0);
+  Emit(tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), map);
+}
+
+Renderer::TextLineSlot Renderer::RenderLine(TTF_Font* face, const std::string& text) {
+  TextLineSlot e;
+  SDL_Surface* raw = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!raw) return e;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  if (!s) return e;
+  e.w = s->w;
+  e.h = s->h;
+  auto& im = *impl_;
+  int x = 0, y = 0;
+  bool placed = false;
+  if (e.w + 2 <= kPageSize && e.h + 2 <= kTextBand / 4 && (!im.pages.empty() || im.AddPage(sdl_))) {
+    placed = im.textPacker.Insert(e.w + 2, e.h + 2, x, y);
+    // More text on screen than the band holds: the rest of this frame's new lines get textures of their own
+    // rather than wiping lines the frame already drew.
+    if (!placed && im.textBandReset != im.frame) {
+      im.textBandReset = im.frame;
+      // Full: start the band over; lines still in use are drawn again as they come.
+      Flush();
+      for (auto it = im.text.begin(); it != im.text.end();) it = it->second.own ? std::next(it) : im.text.erase(it);
+      im.textPacker.Reset();
+      placed = im.textPacker.Insert(e.w + 2, e.h + 2, x, y);
+    }
+  }
+  if (placed) {
+    e.tex = im.pages.front().tex;
+    e.x = x + 1;
+    e.y = y + 1;
+    render_internal::UploadPadded(e.tex, e.x, e.y, e.w, e.h, static_cast<const uint32_t*>(s->pixels), s->pitch / 4);
+  } else {
+    e.own = true;
+    e.tex = SDL_CreateTextureFromSurface(sdl_, s);
+    if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+  }
+  SDL_FreeSurface(s);
+  return e;
 }
 
 void Renderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style, Color color, const Affine2D& xf) {
@@ -491,15 +593,7 @@ void Renderer::DrawText(std::string_view text, const Rect& box, const TextStyle&
     auto it = im.text.find(im.lineKey);
     if (it == im.text.end()) {
       stats_.textCacheMisses++;
-      Impl::TextEntry e;
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(face, line.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-        e.tex = SDL_CreateTextureFromSurface(sdl_, s);
-        e.w = s->w;
-        e.h = s->h;
-        SDL_FreeSurface(s);
-        if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-      }
-      it = im.text.emplace(im.lineKey, e).first;
+      it = im.text.emplace(im.lineKey, RenderLine(face, line.text)).first;
     } else {
       stats_.textCacheHits++;
     }
@@ -520,7 +614,9 @@ void Renderer::DrawText(std::string_view text, const Rect& box, const TextStyle&
                          {xf.Apply({x + w, y}), color, {1, 0}},
                          {xf.Apply({x + w, y + h}), color, {1, 1}},
                          {xf.Apply({x, y + h}), color, {0, 1}}};
-    Emit(e.tex, v, 4, kQuad, 6, 0, 0);
+    UvMap map;
+    if (!e.own) map = {static_cast<float>(e.x) / kPageSize, static_cast<float>(e.y) / kPageSize, w / kPageSize, h / kPageSize};
+    Emit(e.tex, v, 4, kQuad, 6, map);
   }
 }
 

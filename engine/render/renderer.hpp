@@ -31,6 +31,7 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
+struct _TTF_Font;
 
 namespace engine {
 
@@ -151,8 +152,20 @@ class Renderer {
   void EndFrame();
   void Flush();
   void UpdateOutputMapping();
-  void Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, float texW, float texH);
-  SDL_Texture* Upload(const Texture& t);
+  // Where a texture's 0..1 UVs land in the SDL texture that holds it (an atlas page or its own).
+  struct UvMap {
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+  };
+  void Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map);
+  SDL_Texture* Upload(const Texture& t, UvMap& map);
+  // One rendered line of text, in the text page or (too large for it) in a texture of its own.
+  struct TextLineSlot {
+    SDL_Texture* tex = nullptr;
+    bool own = false;
+    int x = 0, y = 0, w = 0, h = 0;
+    uint64_t lastFrame = 0;
+  };
+  TextLineSlot RenderLine(_TTF_Font* face, const std::string& text);
 
   SDL_Renderer* sdl_ = nullptr;
   SDL_Window* window_ = nullptr;

@@ -120,7 +120,8 @@ Texture::Texture(int w, int h, std::string name)
       pixels_(static_cast<size_t>(width_) * height_, 0) {}
 
 Texture::~Texture() {
-  if (gpu_ && render_internal::RendererAlive(gpuRenderer_)) SDL_DestroyTexture(gpu_);
+  // An atlas page belongs to its renderer, not to the textures packed into it.
+  if (gpu_ && atlasX_ < 0 && render_internal::RendererAlive(gpuRenderer_)) SDL_DestroyTexture(gpu_);
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
@@ -139,6 +140,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
       SDL_memcpy(t->pixels_.data() + static_cast<size_t>(y) * s->w, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
                  static_cast<size_t>(s->w) * 4);
     SDL_FreeSurface(s);
+    t->shareable_ = true;
   } else {
     if (c.loggedMissing.insert(key).second)
       Debug::Log(path.empty() ? "Texture not found: " + key : "Texture unreadable: " + key + " (" + IMG_GetError() + ")");

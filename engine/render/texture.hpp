@@ -65,10 +65,14 @@ class Texture {
   bool placeholder_ = false;
   std::vector<uint32_t> pixels_;
   uint64_t version_ = 1;
+  // Loaded-by-name textures live for the process, so the renderer may pack them into a shared atlas page
+  // (many sprites then draw in one batch); made ones get a GPU texture of their own.
+  bool shareable_ = false;
   // GPU copy, tied to one renderer; re-uploaded when the renderer or the pixels change.
   SDL_Texture* gpu_ = nullptr;
   uint64_t gpuRenderer_ = 0;
   uint64_t gpuVersion_ = 0;
+  int atlasX_ = -1, atlasY_ = 0, pageW_ = 0, pageH_ = 0;  // where in the page, when in one
 };
 
 }  // namespace engine

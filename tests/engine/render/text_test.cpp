@@ -71,3 +71,25 @@ TEST_F(RenderTest, AlignmentPlacesTextInItsBoxAndStaticLabelsComeFromTheCache) {
   EXPECT_EQ(stats.textCacheMisses, 0);
   EXPECT_EQ(stats.textCacheHits, 1);
 }
+
+// Far more distinct lines than the text page holds, within one frame and over many frames: every line
+// still shows, and a label drawn afterwards is right.
+TEST_F(RenderTest, ManyDistinctLabelsNeverShowTheWrongText) {
+  int frame = 0;
+  AddPass("labels", 1, [&](Renderer& r) {
+    for (int i = 0; i < 400; ++i)
+      r.DrawText("Score " + std::to_string(frame * 1000 + i), {0, 100, 720, 100}, {.size = 60}, Color::white());
+    r.FillRect({0, 0, 720, 1280}, Color::black());
+    r.DrawText("Coins", {0, 0, 720, 1280}, {.size = 48, .alignment = TextAnchor::UpperLeft}, Color::white());
+  });
+  Picture reference;
+  for (frame = 0; frame < 3; ++frame) {
+    const Picture p = Shot();
+    if (frame == 0) reference = p;
+    EXPECT_EQ(p.pixels, reference.pixels) << "frame " << frame;
+  }
+  int bright = 0;
+  for (int y = 1180; y < 1280; ++y)
+    for (int x = 0; x < 200; ++x) bright += reference.GetPixel(x, y).r > 0.8f;
+  EXPECT_GT(bright, 200);
+}

@@ -145,3 +145,26 @@ TEST_F(RenderTest, PngEncodingRoundTripsAPicture) {
   EXPECT_EQ(pic.GetPixel(0, 1), Color::red());
   EXPECT_TRUE(EncodeToPNG(Picture{}).empty());
 }
+
+// Textures loaded by name share one GPU page, so drawing them in turn is a single batch, and each still
+// shows its own pixels (the page's UVs are right and neighbours don't bleed in).
+TEST_F(TextureFiles, NamedTexturesShareAPageAndDrawInOneBatch) {
+  WriteFramePng("art/ui/a.png", 30, 10);
+  WriteFramePng("art/ui/b.png", 20, 2);
+  auto a = Sprite::Load("art/ui/a");
+  auto b = Sprite::Load("art/ui/b");
+  AddPass("ui", 1, [&](Renderer& r) {
+    for (int i = 0; i < 5; ++i) {
+      r.DrawSprite(*a, {i * 140.0f, 0, 120, 120});
+      r.DrawSprite(*b, {i * 140.0f, 200, 120, 120});
+      r.DrawText("x" + std::to_string(i), {i * 140.0f, 400, 120, 120}, {.size = 30}, Color::white());
+    }
+  });
+  const Picture p = Shot();
+  EXPECT_EQ(renderer->lastFrameStats().drawCalls, 2) << "the background, then everything else together";
+  EXPECT_PIXEL(p, 140 * 4 + 2, 60, Color::red());      // a's 10-pixel border, stretched 4x
+  EXPECT_PIXEL(p, 140 * 4 + 60, 60, Color::green());
+  EXPECT_PIXEL(p, 140 * 4 + 1, 200 + 60, Color::red());  // b's border is 2 of 20 pixels: 12 px here
+  EXPECT_PIXEL(p, 140 * 4 + 20, 200 + 60, Color::green());
+  EXPECT_PIXEL(p, 130, 60, Color::black()) << "nothing between the sprites";
+}
