@@ -19,8 +19,11 @@ class b2Fixture;
 
 namespace engine {
 
+class Collision2DListener;
+class GameObject;
 class Rigidbody2D;
 namespace physics2d_detail {
+class ContactTracker;
 class ShapeBuilder;
 class World2D;
 }  // namespace physics2d_detail
@@ -56,6 +59,7 @@ class Collider2D : public Component {
   virtual void RememberShape() = 0;
 
  private:
+  friend class physics2d_detail::ContactTracker;
   friend class physics2d_detail::World2D;
   friend class Rigidbody2D;
 
@@ -82,6 +86,14 @@ class Collider2D : public Component {
   Vector2 ownBodyPosition_{};        // transform pose the own body was last put at
   float ownBodyAngle_ = 0;
   Built built_;
+  // Who hears this collider, gathered once per delivery (handlers only add components, never free them
+  // before the end of the frame).
+  struct Listener {
+    GameObject* object;
+    Collision2DListener* listener;
+  };
+  uint64_t listenersStamp_ = 0;
+  std::vector<Listener> listeners_;
   bool dirty_ = true;
   int registryIndex_ = -1;
   uint64_t id_;

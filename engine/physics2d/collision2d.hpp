@@ -1,6 +1,6 @@
 #pragma once
 // What a 2D contact or trigger callback is told, and the interface that receives the callbacks.
-#include <vector>
+#include <span>
 
 #include "engine/core/math.hpp"
 
@@ -24,13 +24,21 @@ struct Collision2D {
   Collider2D* otherCollider = nullptr;
   Rigidbody2D* rigidbody = nullptr;       // null when the other side has no rigid body
   Rigidbody2D* otherRigidbody = nullptr;
-  std::vector<ContactPoint2D> contacts;   // empty on exit
   Vector2 relativeVelocity;               // receiver's velocity minus the other's, at the first contact point
 
   GameObject* gameObject() const;         // the other collider's object
   Transform* transform() const;
-  int contactCount() const { return static_cast<int>(contacts.size()); }
-  const ContactPoint2D& GetContact(int i) const { return contacts.at(static_cast<size_t>(i)); }
+  // Box2D touches in at most two points per shape pair; none on exit.
+  int contactCount() const { return count_; }
+  const ContactPoint2D& GetContact(int i) const { return points_[i < 0 ? 0 : (i > 1 ? 1 : i)]; }
+  std::span<const ContactPoint2D> contacts() const { return {points_, static_cast<size_t>(count_)}; }
+  void AddContact(const ContactPoint2D& c) {
+    if (count_ < 2) points_[count_++] = c;
+  }
+
+ private:
+  ContactPoint2D points_[2];
+  int count_ = 0;
 };
 
 // Components that implement this receive the callbacks of the colliders on their object, and of the colliders

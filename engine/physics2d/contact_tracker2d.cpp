@@ -16,22 +16,6 @@ Transform* Collision2D::transform() const { return collider ? collider->transfor
 namespace physics2d_detail {
 
 namespace {
-// Calls `fn` on every listener of the receiving collider's object and, if its body sits on another object,
-// on that object's listeners too. Indexes are re-read each time: a handler may add components.
-template <typename F>
-void SendTo(Collider2D* receiver, F fn) {
-  auto visit = [&](GameObject* g) {
-    if (!g->activeInHierarchy()) return;
-    const auto& cs = g->components();
-    for (size_t i = 0; i < cs.size(); ++i)
-      if (auto* l = dynamic_cast<Collision2DListener*>(cs[i].get())) fn(l);
-  };
-  GameObject* own = receiver->gameObject();
-  Rigidbody2D* rb = receiver->attachedRigidbody();
-  visit(own);
-  if (rb && rb->gameObject() != own) visit(rb->gameObject());
-}
-
 struct ContactData {
   int pointCount = 0;
   Vector2 points[2];
@@ -67,11 +51,35 @@ Collision2D MakeCollision(Collider2D* receiver, Collider2D* other, bool receiver
   c.otherRigidbody = receiver->attachedRigidbody();
   // The stored normal runs from a to b; the receiver wants it pointing at itself.
   const Vector2 n = receiverIsA ? -d.normal : d.normal;
-  for (int i = 0; i < d.pointCount; ++i) c.contacts.push_back({d.points[i], n, d.separations[i]});
+  for (int i = 0; i < d.pointCount; ++i) c.AddContact({d.points[i], n, d.separations[i]});
   c.relativeVelocity = receiverIsA ? d.velocityA - d.velocityB : d.velocityB - d.velocityA;
   return c;
 }
 }  // namespace
+
+const std::vector<Collider2D::Listener>& ContactTracker::ListenersOf(Collider2D* receiver) {
+  if (receiver->listenersStamp_ == deliveryStamp_) return receiver->listeners_;
+  receiver->listenersStamp_ = deliveryStamp_;
+  auto& out = receiver->listeners_;
+  out.clear();
+  auto gather = [&](GameObject* g) {
+    for (const auto& c : g->components())
+      if (auto* l = dynamic_cast<Collision2DListener*>(c.get())) out.push_back({g, l});
+  };
+  GameObject* own = receiver->gameObject();
+  gather(own);
+  Rigidbody2D* rb = receiver->attachedRigidbody();
+  if (rb && rb->gameObject() != own) gather(rb->gameObject());
+  return out;
+}
+
+// Calls `fn` on every listener of the receiving collider's object and, if its body sits on another object,
+// on that object's listeners too, skipping objects that are inactive by now.
+template <typename List, typename F>
+void SendTo(const List& listeners, F fn) {
+  for (size_t i = 0; i < listeners.size(); ++i)
+    if (listeners[i].object->activeInHierarchy()) fn(listeners[i].listener);
+}
 
 ContactTracker::Key ContactTracker::KeyOf(const Collider2D* a, const Collider2D* b) {
   return a->id() < b->id() ? Key{a->id(), b->id()} : Key{b->id(), a->id()};
@@ -86,7 +94,7 @@ void ContactTracker::Begin(b2Fixture* fa, b2Fixture* fb, b2Contact* contact) {
     std::swap(fa, fb);
   }
   const Key key{a->id(), b->id()};
-  Pair& p = pairs_[key];
+  Pair& p = pairs_[key];  // may revive a pair that ended during this delivery
   if (contact) p.contacts.push_back(contact);
   if (p.count++ > 0) return;
   p.a = a;
@@ -120,14 +128,14 @@ void ContactTracker::End(b2Fixture* fa, b2Fixture* fb, b2Contact* contact) {
   if (it == pairs_.end()) return;
   Pair& p = it->second;
   if (contact) std::erase(p.contacts, contact);
-  if (--p.count > 0) return;
+  if (p.count == 0 || --p.count > 0) return;
   Event ev;
   ev.kind = Kind::Exit;
   ev.key = it->first;
   ev.trigger = p.trigger;
   ev.a = p.a;
   ev.b = p.b;
-  pairs_.erase(it);
+  if (!delivering_) pairs_.erase(it);
   Queue(std::move(ev));
 }
 
@@ -148,28 +156,36 @@ bool ContactTracker::Queue(Event ev) {
 
 bool ContactTracker::Touching(const Collider2D* a, const Collider2D* b) const {
   if (!a || !b) return false;
-  return pairs_.count(KeyOf(a, b)) > 0;
+  auto it = pairs_.find(KeyOf(a, b));
+  return it != pairs_.end() && it->second.count > 0;
 }
 
 void ContactTracker::Clear() {
   pairs_.clear();
   pending_.clear();
-  stayKeys_.clear();
+  stays_.clear();
 }
 
 void ContactTracker::Deliver() {
   if (delivering_) return;  // a handler ran a step by hand: its events wait for this delivery's end
   delivering_ = true;
+  ++deliveryStamp_;
   std::vector<Event> batch;
   batch.swap(pending_);
   // Pairs already touching before this batch get a stay; the ones it enters start next time.
-  stayKeys_.clear();
-  for (auto& [key, p] : pairs_) {
+  stays_.clear();
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    Pair& p = it->second;
+    if (p.count == 0) {
+      it = pairs_.erase(it);  // ended during the last delivery
+      continue;
+    }
     if (p.fresh) p.fresh = false;
-    else stayKeys_.push_back(key);
+    else stays_.push_back(&p);
+    ++it;
   }
   for (const Event& ev : batch) DeliverEvent(ev);
-  for (const Key& key : stayKeys_) DeliverStay(key);
+  for (Pair* p : stays_) DeliverStay(*p);
   delivering_ = false;
 }
 
@@ -180,7 +196,8 @@ void ContactTracker::DeliverEvent(const Event& ev) {
       Collider2D* self = (side == 0 ? ev.a : ev.b).get();
       Collider2D* other = (side == 0 ? ev.b : ev.a).get();
       if (!self || !other) return;  // the other side was freed meanwhile
-      SendTo(self, [&](Collision2DListener* l) { enter ? l->OnTriggerEnter2D(other) : l->OnTriggerExit2D(other); });
+      SendTo(ListenersOf(self),
+             [&](Collision2DListener* l) { enter ? l->OnTriggerEnter2D(other) : l->OnTriggerExit2D(other); });
     }
     return;
   }
@@ -197,35 +214,41 @@ void ContactTracker::DeliverEvent(const Event& ev) {
     Collider2D* self = (side == 0 ? ev.a : ev.b).get();
     Collider2D* other = (side == 0 ? ev.b : ev.a).get();
     if (!self || !other) return;
+    const auto& listeners = ListenersOf(self);
+    if (listeners.empty()) continue;
     const Collision2D c = MakeCollision(self, other, side == 0, d);
-    SendTo(self, [&](Collision2DListener* l) { enter ? l->OnCollisionEnter2D(c) : l->OnCollisionExit2D(c); });
+    SendTo(listeners, [&](Collision2DListener* l) { enter ? l->OnCollisionEnter2D(c) : l->OnCollisionExit2D(c); });
   }
 }
 
-void ContactTracker::DeliverStay(const Key& key) {
-  for (int side = 0; side < 2; ++side) {
-    // Looked up again for each side: the first side's handler may have ended the pair.
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) return;
-    Pair& p = it->second;
-    Collider2D* a = p.a.get();
-    Collider2D* b = p.b.get();
-    if (!a || !b) return;
-    Collider2D* self = side == 0 ? a : b;
-    Collider2D* other = side == 0 ? b : a;
-    if (p.trigger) {
-      SendTo(self, [&](Collision2DListener* l) { l->OnTriggerStay2D(other); });
-      continue;
-    }
-    ContactData d;
-    for (b2Contact* contact : p.contacts) {
-      if (contact->GetManifold()->pointCount == 0) continue;
-      const b2Fixture* fa = ColliderOf(contact->GetFixtureA()) == a ? contact->GetFixtureA() : contact->GetFixtureB();
-      d = Read(contact, fa);
-      break;
-    }
-    const Collision2D c = MakeCollision(self, other, side == 0, d);
-    SendTo(self, [&](Collision2DListener* l) { l->OnCollisionStay2D(c); });
+void ContactTracker::DeliverStay(Pair& p) {
+  Collider2D* a = p.a.get();
+  Collider2D* b = p.b.get();
+  if (p.count == 0 || !a || !b) return;
+  const auto& toA = ListenersOf(a);
+  const auto& toB = ListenersOf(b);
+  if (toA.empty() && toB.empty()) return;
+  // The first side's handler may end the pair or switch either side off; check again before the second.
+  auto stillOn = [&] { return p.count > 0 && p.a.get() && p.b.get(); };
+  if (p.trigger) {
+    if (!toA.empty()) SendTo(toA, [&](Collision2DListener* l) { l->OnTriggerStay2D(b); });
+    if (!toB.empty() && stillOn()) SendTo(toB, [&](Collision2DListener* l) { l->OnTriggerStay2D(a); });
+    return;
+  }
+  ContactData d;
+  for (b2Contact* contact : p.contacts) {
+    if (contact->GetManifold()->pointCount == 0) continue;
+    const b2Fixture* fa = ColliderOf(contact->GetFixtureA()) == a ? contact->GetFixtureA() : contact->GetFixtureB();
+    d = Read(contact, fa);
+    break;
+  }
+  if (!toA.empty()) {
+    const Collision2D c = MakeCollision(a, b, true, d);
+    SendTo(toA, [&](Collision2DListener* l) { l->OnCollisionStay2D(c); });
+  }
+  if (!toB.empty() && stillOn()) {
+    const Collision2D c = MakeCollision(b, a, false, d);
+    SendTo(toB, [&](Collision2DListener* l) { l->OnCollisionStay2D(c); });
   }
 }
 

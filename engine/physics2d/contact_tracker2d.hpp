@@ -7,6 +7,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
+#include "engine/physics2d/collider2d.hpp"
 
 class b2Contact;
 class b2Fixture;
@@ -42,6 +43,8 @@ class ContactTracker {
     bool fresh = false;    // entered in the batch not yet delivered: no stay for it
     std::vector<b2Contact*> contacts;
   };
+  // Nodes of an unordered_map keep their address, so a delivery holds Pair pointers; pairs that end while it
+  // runs are only marked (count 0) and swept at the start of the next one.
   enum class Kind { Enter, Exit };
   struct Event {
     Kind kind = Kind::Enter;
@@ -57,15 +60,17 @@ class ContactTracker {
   };
 
   static Key KeyOf(const Collider2D* a, const Collider2D* b);
+  const std::vector<Collider2D::Listener>& ListenersOf(Collider2D* receiver);
   // False when it cancelled a pending exit of the same pair instead.
   bool Queue(Event ev);
   void DeliverEvent(const Event& ev);
-  void DeliverStay(const Key& key);
+  void DeliverStay(Pair& p);
 
   std::unordered_map<Key, Pair, KeyHash> pairs_;
   std::vector<Event> pending_;
-  std::vector<Key> stayKeys_;  // reused between steps
+  std::vector<Pair*> stays_;  // reused between steps
   bool delivering_ = false;
+  uint64_t deliveryStamp_ = 0;
 };
 
 }  // namespace engine::physics2d_detail

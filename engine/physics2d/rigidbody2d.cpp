@@ -1,5 +1,8 @@
 #include "engine/physics2d/rigidbody2d.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/world2d.hpp"
@@ -103,8 +106,14 @@ void Rigidbody2D::MarkCollidersDirty() {
 }
 
 void Rigidbody2D::PullFromTransform() {
-  Vector2 p = transform()->position().xy();
-  float a = AngleZ(transform());
+  Transform* t = transform();
+  const bool root = t->parent() == nullptr;
+  if (root && rootSeen_ && t->localPosition == seenLocalPosition_ && t->localRotation == seenLocalRotation_) return;
+  rootSeen_ = root;
+  seenLocalPosition_ = t->localPosition;
+  seenLocalRotation_ = t->localRotation;
+  Vector2 p = t->position().xy();
+  float a = AngleZ(t);
   if (p == syncedPosition_ && a == syncedAngle_) return;
   body_->SetTransform(physics2d_detail::ToB2(p), a * kDeg2Rad);
   if (body_->GetType() == b2_dynamicBody) body_->SetAwake(true);
@@ -117,11 +126,31 @@ void Rigidbody2D::PullFromTransform() {
 void Rigidbody2D::PushToTransform() {
   Transform* t = transform();
   const b2Vec2 p = body_->GetPosition();
-  const float z = t->position().z;
-  t->SetPosition({p.x, p.y, z});
-  SetAngleZ(t, body_->GetAngle() * kRad2Deg);
-  syncedPosition_ = t->position().xy();
-  syncedAngle_ = AngleZ(t);
+  const bool turned = body_->GetAngle() != bodyAngle_;
+  const Quaternion& q = t->localRotation;
+  if (!t->parent() && std::fabs(q.x) < 1e-6f && std::fabs(q.y) < 1e-6f) {
+    // The common case, a root object turned about z only: write the pose straight in. The half-angle
+    // quaternion comes from the cosine and sine Box2D keeps, without trigonometry.
+    t->localPosition.x = p.x;
+    t->localPosition.y = p.y;
+    if (turned) {
+      const b2Rot r = body_->GetTransform().q;
+      const float halfCos = std::sqrt(std::max(0.0f, (1 + r.c) * 0.5f));
+      const float halfSin = halfCos > 1e-4f ? r.s / (2 * halfCos) : 1.0f;
+      t->localRotation = {0, 0, halfSin, halfCos};
+    }
+    rootSeen_ = true;
+    seenLocalPosition_ = t->localPosition;
+    seenLocalRotation_ = t->localRotation;
+    syncedPosition_ = FromB2(p);
+    if (turned) syncedAngle_ = body_->GetAngle() * kRad2Deg;
+  } else {
+    t->SetPosition({p.x, p.y, t->position().z});
+    if (turned) SetAngleZ(t, body_->GetAngle() * kRad2Deg);
+    rootSeen_ = false;
+    syncedPosition_ = t->position().xy();
+    syncedAngle_ = AngleZ(t);
+  }
   bodyPosition_ = FromB2(p);
   bodyAngle_ = body_->GetAngle();
 }

@@ -136,6 +136,10 @@ class Rigidbody2D : public Component {
   float syncedAngle_ = 0;
   Vector2 bodyPosition_{};
   float bodyAngle_ = 0;
+  // A root object's local pose as last written or seen: unchanged means unmoved, with no maths at all.
+  bool rootSeen_ = false;
+  Vector3 seenLocalPosition_{};
+  Quaternion seenLocalRotation_{};
   // Pending moves and the state they save over the step.
   std::optional<Vector2> moveTarget_;
   std::optional<float> moveAngle_;

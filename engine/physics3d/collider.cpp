@@ -41,18 +41,50 @@ Rigidbody* Collider::attachedRigidbody() const {
   return rigidbodyCache_;
 }
 
+const WorldShape& Collider::WorldShape(uint64_t query) const {
+  // Valid while every transform up the chain holds the same local values (compared exactly) and the same
+  // parent, and the shape fields are unchanged: cheaper than composing the matrices again.
+  Vector3 a, b;
+  ShapeParams(a, b);
+  if (cachedDepth_ >= 0 && a == cachedParamA_ && b == cachedParamB_) {
+    const Transform* t = transform();
+    int i = 0;
+    for (; i < cachedDepth_ && t; ++i, t = t->parent()) {
+      const CachedLevel& l = levels_[i];
+      if (l.transform != t || !(l.position == t->localPosition) || !(l.rotation == t->localRotation) ||
+          !(l.scale == t->localScale))
+        break;
+    }
+    if (i == cachedDepth_ && !t) return cachedShape_;
+  }
+  cachedShape_ = ComputeWorldShape(query);
+  cachedParamA_ = a;
+  cachedParamB_ = b;
+  cachedDepth_ = 0;
+  for (const Transform* t = transform(); t; t = t->parent()) {
+    if (cachedDepth_ == kCachedDepth) {
+      cachedDepth_ = -1;
+      break;
+    }
+    levels_[cachedDepth_++] = {t, t->localPosition, t->localRotation, t->localScale};
+  }
+  return cachedShape_;
+}
+
 bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) const {
   const Vector3 dir = ray.direction.normalized();
   if (dir == Vector3{}) return false;
   RayHit h;
-  if (!RayShape(ComputeWorldShape(), ray.origin, dir, maxDistance, false, h)) return false;
+  if (!RayShape(WorldShape(), ray.origin, dir, maxDistance, false, h)) return false;
   if (hit) *hit = {const_cast<Collider*>(this), ray.origin + dir * h.distance, h.normal, h.distance};
   return true;
 }
 
-WorldShape BoxCollider::ComputeWorldShape() const { return BoxShape(WorldAffine(transform()), center, size); }
-WorldShape SphereCollider::ComputeWorldShape() const {
-  return SphereShape(WorldAffine(transform()), center, radius);
+WorldShape BoxCollider::ComputeWorldShape(uint64_t query) const {
+  return BoxShape(WorldAffine(transform(), query), center, size);
+}
+WorldShape SphereCollider::ComputeWorldShape(uint64_t query) const {
+  return SphereShape(WorldAffine(transform(), query), center, radius);
 }
 
 void Rigidbody::OnEnable() { ++World3D::rigidbodyGeneration; }

@@ -32,17 +32,24 @@ class Collider : public Component {
   bool isTrigger = false;
 
   const std::string& name() const;
-  Bounds bounds() const { return ComputeWorldShape().Aabb(); }
+  Bounds bounds() const { return WorldShape().Aabb(); }
   // Against this collider alone (whether enabled or not); a ray starting inside it does not hit it.
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) const;
   // The enabled Rigidbody on this object or the nearest one above it.
   Rigidbody* attachedRigidbody() const;
   uint64_t id() const { return id_; }
 
-  virtual physics3d_detail::WorldShape ComputeWorldShape() const = 0;
+  // `query` lets siblings share their parent's matrix within one query (0: no sharing).
+  virtual physics3d_detail::WorldShape ComputeWorldShape(uint64_t query = 0) const = 0;
+  // The same, kept from last time while neither the shape fields nor any transform up the chain changed.
+  const physics3d_detail::WorldShape& WorldShape(uint64_t query = 0) const;
 
   void OnEnable() override;
   void OnDisable() override;
+
+ protected:
+  // The shape fields, packed for the cache's comparison.
+  virtual void ShapeParams(Vector3& a, Vector3& b) const = 0;
 
  private:
   friend class Physics3D;
@@ -52,20 +59,44 @@ class Collider : public Component {
   mutable Rigidbody* rigidbodyCache_ = nullptr;
   mutable uint64_t rigidbodyGeneration_ = 0;
   mutable const Transform* rigidbodyParent_ = nullptr;
+
+  struct CachedLevel {
+    const Transform* transform;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  static constexpr int kCachedDepth = 6;  // deeper objects are recomputed each time
+  mutable CachedLevel levels_[kCachedDepth];
+  mutable int cachedDepth_ = -1;
+  mutable Vector3 cachedParamA_, cachedParamB_;
+  mutable physics3d_detail::WorldShape cachedShape_;
 };
 
 class BoxCollider : public Collider {
  public:
   Vector3 center{};
   Vector3 size{1, 1, 1};
-  physics3d_detail::WorldShape ComputeWorldShape() const override;
+  physics3d_detail::WorldShape ComputeWorldShape(uint64_t query = 0) const override;
+
+ protected:
+  void ShapeParams(Vector3& a, Vector3& b) const override {
+    a = center;
+    b = size;
+  }
 };
 
 class SphereCollider : public Collider {
  public:
   Vector3 center{};
   float radius = 0.5f;
-  physics3d_detail::WorldShape ComputeWorldShape() const override;
+  physics3d_detail::WorldShape ComputeWorldShape(uint64_t query = 0) const override;
+
+ protected:
+  void ShapeParams(Vector3& a, Vector3& b) const override {
+    a = center;
+    b = {radius, 0, 0};
+  }
 };
 
 }  // namespace engine

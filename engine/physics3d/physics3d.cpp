@@ -35,10 +35,13 @@ bool Physics3D::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit, int 
   Collider* best = nullptr;
   RayHit bestHit;
   float limit = maxDistance;
+  const uint64_t query = NextQuery();
   for (Collider* c : Colliders()) {
     if ((c->isTrigger && !queriesHitTriggers) || !InMask(c, layerMask)) continue;
+    const WorldShape& shape = c->WorldShape(query);
+    if (!RayMayHit(shape, ray.origin, dir, limit)) continue;
     RayHit h;
-    if (RayShape(c->ComputeWorldShape(), ray.origin, dir, limit, false, h)) {
+    if (RayShape(shape, ray.origin, dir, limit, false, h)) {
       best = c;
       bestHit = h;
       limit = h.distance;
@@ -53,10 +56,11 @@ std::vector<RaycastHit> Physics3D::RaycastAll(const Ray& ray, float maxDistance,
   std::vector<RaycastHit> out;
   const Vector3 dir = ray.direction.normalized();
   if (dir == Vector3{}) return out;
+  const uint64_t query = NextQuery();
   for (Collider* c : Colliders()) {
     if ((c->isTrigger && !queriesHitTriggers) || !InMask(c, layerMask)) continue;
     RayHit h;
-    if (RayShape(c->ComputeWorldShape(), ray.origin, dir, maxDistance, false, h))
+    if (RayShape(c->WorldShape(query), ray.origin, dir, maxDistance, false, h))
       out.push_back({c, ray.origin + dir * h.distance, h.normal, h.distance});
   }
   std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -69,9 +73,10 @@ std::vector<Collider*> Physics3D::OverlapSphere(Vector3 center, float radius, in
   probe.kind = WorldShape::Kind::Sphere;
   probe.center = center;
   probe.radius = radius;
+  const uint64_t query = NextQuery();
   for (Collider* c : Colliders()) {
     if ((c->isTrigger && !queriesHitTriggers) || !InMask(c, layerMask)) continue;
-    if (Overlap(probe, c->ComputeWorldShape())) out.push_back(c);
+    if (Overlap(probe, c->WorldShape(query))) out.push_back(c);
   }
   return out;
 }
@@ -89,9 +94,10 @@ std::vector<ParticleHit> Physics3D::CollideParticles(std::span<const Vector3> po
     Bounds box;
   };
   std::vector<Solid> solids;
+  const uint64_t query = NextQuery();
   for (Collider* c : all)
     if (!c->isTrigger && InMask(c, layerMask)) {
-      WorldShape s = c->ComputeWorldShape();
+      WorldShape s = c->WorldShape(query);
       solids.push_back({c, s, s.Aabb()});
     }
   const size_t n = std::min(positions.size(), velocities.size());

@@ -159,6 +159,50 @@ Affine WorldAffine(const Transform* t) {
   return a;
 }
 
+namespace {
+struct ParentCache {
+  uint64_t query = 0;
+  const Transform* parent = nullptr;
+  Affine world;
+};
+ParentCache g_parentCache;  // game thread only, like every query
+uint64_t g_lastQuery = 0;
+}  // namespace
+
+uint64_t NextQuery() { return ++g_lastQuery; }
+
+Affine WorldAffine(const Transform* t, uint64_t query) {
+  const Transform* parent = t->parent();
+  if (!parent || query == 0) return WorldAffine(t);
+  if (g_parentCache.query != query || g_parentCache.parent != parent) {
+    g_parentCache = {query, parent, WorldAffine(parent)};
+  }
+  return Compose(g_parentCache.world, Local(t));
+}
+
+float WorldShape::BoundingRadiusSquared() const {
+  if (kind == Kind::Sphere) return radius * radius;
+  // The farthest corner is some +-a0 +-a1 +-a2; this bounds its squared length without square roots,
+  // even when the axes are not at right angles.
+  const Vector3& a = axes[0];
+  const Vector3& b = axes[1];
+  const Vector3& c = axes[2];
+  return a.sqrMagnitude() + b.sqrMagnitude() + c.sqrMagnitude() +
+         2 * (std::fabs(Vector3::Dot(a, b)) + std::fabs(Vector3::Dot(a, c)) + std::fabs(Vector3::Dot(b, c)));
+}
+
+bool RayMayHit(const WorldShape& s, Vector3 origin, Vector3 dir, float maxDistance) {
+  if (s.kind == WorldShape::Kind::Sphere) return true;  // the exact test is just as cheap
+  const float r2 = s.BoundingRadiusSquared();
+  const Vector3 m = origin - s.center;
+  const float b = Vector3::Dot(m, dir);
+  const float c = m.sqrMagnitude() - r2;
+  if (c > 0 && b > 0) return false;  // outside the sphere and heading away
+  const float disc = b * b - c;
+  if (disc < 0) return false;        // the line passes the sphere by
+  return c <= 0 || -b - std::sqrt(disc) <= maxDistance;
+}
+
 Bounds WorldShape::Aabb() const {
   if (kind == Kind::Sphere) return Bounds(center, Vector3{radius, radius, radius} * 2.0f);
   Vector3 e{std::fabs(axes[0].x) + std::fabs(axes[1].x) + std::fabs(axes[2].x),
@@ -181,8 +225,8 @@ WorldShape SphereShape(const Affine& w, Vector3 center, float radius) {
   WorldShape s;
   s.kind = WorldShape::Kind::Sphere;
   s.center = w.Point(center);
-  const float scale = std::max({w.c0.magnitude(), w.c1.magnitude(), w.c2.magnitude()});
-  s.radius = std::fabs(radius) * scale;
+  const float scale2 = std::max({w.c0.sqrMagnitude(), w.c1.sqrMagnitude(), w.c2.sqrMagnitude()});
+  s.radius = std::fabs(radius) * std::sqrt(scale2);
   return s;
 }
 

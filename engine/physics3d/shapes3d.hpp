@@ -1,6 +1,8 @@
 #pragma once
 // World-space shapes of the 3D colliders and the tests between them and rays. A box is kept as its centre
 // and three half-edge vectors, so any turn, scale and even the shear of a non-uniform parent scale is exact.
+#include <cstdint>
+
 #include "engine/core/bounds.hpp"
 #include "engine/core/math.hpp"
 
@@ -18,6 +20,10 @@ struct Affine {
 };
 // Object space to world space, composed from the local transforms up the parent chain.
 Affine WorldAffine(const Transform* t);
+// The same, reusing the parent's matrix when consecutive calls with the same non-zero `query` share a parent
+// (siblings under one pet). A query number stands for a moment in which nothing moves.
+Affine WorldAffine(const Transform* t, uint64_t query);
+uint64_t NextQuery();
 
 struct WorldShape {
   enum class Kind { Box, Sphere };
@@ -26,6 +32,8 @@ struct WorldShape {
   Vector3 axes[3]{};   // box: from the centre to the middle of each pair of faces
   float radius = 0;    // sphere
   Bounds Aabb() const;
+  // Squared radius of a sphere about the centre that holds the whole shape.
+  float BoundingRadiusSquared() const;
 };
 
 WorldShape BoxShape(const Affine& world, Vector3 center, Vector3 size);
@@ -40,6 +48,8 @@ struct RayHit {
 // `hitFromInside` (a particle already in a collider); picking rays ignore what they start in.
 bool RayShape(const WorldShape& s, Vector3 origin, Vector3 direction, float maxDistance, bool hitFromInside,
               RayHit& hit);
+// A quick test that may say yes for a miss but never no for a hit.
+bool RayMayHit(const WorldShape& s, Vector3 origin, Vector3 direction, float maxDistance);
 bool Overlap(const WorldShape& a, const WorldShape& b);
 
 }  // namespace engine::physics3d_detail

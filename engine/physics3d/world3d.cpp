@@ -89,8 +89,9 @@ void World3D::StepTriggers() {
   ++step_;
   entries_.clear();
   bool anyTrigger = false;
+  const uint64_t query = NextQuery();
   for (Collider* c : colliders_) {
-    WorldShape s = c->ComputeWorldShape();
+    WorldShape s = c->WorldShape(query);
     entries_.push_back({c, s, s.Aabb(), c->attachedRigidbody(), c->isTrigger});
     anyTrigger = anyTrigger || c->isTrigger;
   }

@@ -95,6 +95,24 @@ TEST_F(Physics3DTest, CollidersFollowParentsScaleAndCentre) {
   EXPECT_EQ(Picked({{0, 1.4f, 10}, {0, 0, 1}}), "Ball");
 }
 
+TEST_F(Physics3DTest, MovesAndFieldChangesAfterAPickAreSeenByTheNext) {
+  auto* room = GameObject::Create("Room");
+  auto* pet = GameObject::Create("Pet", room->transform());
+  auto* head = Box("Head", {0, 0, 0}, {1, 1, 1}, pet->transform());
+  EXPECT_EQ(Picked(kForward), "Head");
+  pet->transform()->localPosition.x = 3;  // the parent moves
+  EXPECT_EQ(Picked(kForward), "");
+  EXPECT_EQ(Picked({{3, 0, -10}, {0, 0, 1}}), "Head");
+  room->transform()->SetLocalEulerAngles({0, 180, 0});  // the grandparent turns: x = 3 becomes -3
+  EXPECT_EQ(Picked({{-3, 0, -10}, {0, 0, 1}}), "Head");
+  head->size = {8, 1, 1};  // a shape field
+  EXPECT_EQ(Picked({{0.5f, 0, -10}, {0, 0, 1}}), "Head");
+  head->transform()->SetParent(nullptr, false);  // reparented with the same local values
+  EXPECT_EQ(Picked({{3.5f, 0, -10}, {0, 0, 1}}), "Head");
+  EXPECT_EQ(Picked({{-3.5f, 0, -10}, {0, 0, 1}}), "Head");
+  EXPECT_EQ(Picked({{-4.5f, 0, -10}, {0, 0, 1}}), "");
+}
+
 TEST_F(Physics3DTest, RayStartingInsideAColliderSeesPastIt) {
   Box("Room", {0, 0, 0}, {10, 10, 10});
   Box("Lamp", {0, 0, 3});
