@@ -10,8 +10,9 @@
 namespace engine {
 namespace {
 std::vector<Camera*>& registry() {
-  static std::vector<Camera*> cams;
-  return cams;
+  // Never destroyed: scenes held in other statics may free their components after this file's statics.
+  static auto* list = new std::vector<Camera*>;
+  return *list;
 }
 uint64_t nextCreation = 1;
 }  // namespace

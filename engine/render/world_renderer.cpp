@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 std::vector<WorldRenderer*>& registry() {
-  static std::vector<WorldRenderer*> all;
-  return all;
+  // Never destroyed: scenes held in other statics may free their components after this file's statics.
+  static auto* list = new std::vector<WorldRenderer*>;
+  return *list;
 }
 uint64_t nextCreation = 1;
 }  // namespace
