@@ -41,22 +41,35 @@ Rigidbody* Collider::attachedRigidbody() const {
   return rigidbodyCache_;
 }
 
-const WorldShape& Collider::WorldShape(uint64_t query) const {
+const WorldShape* Collider::CachedShape() const {
   // Valid while every transform up the chain holds the same local values (compared exactly) and the same
   // parent, and the shape fields are unchanged: cheaper than composing the matrices again.
+  if (cachedDepth_ < 0) return nullptr;
   Vector3 a, b;
   ShapeParams(a, b);
-  if (cachedDepth_ >= 0 && a == cachedParamA_ && b == cachedParamB_) {
-    const Transform* t = transform();
-    int i = 0;
-    for (; i < cachedDepth_ && t; ++i, t = t->parent()) {
-      const CachedLevel& l = levels_[i];
-      if (l.transform != t || !(l.position == t->localPosition) || !(l.rotation == t->localRotation) ||
-          !(l.scale == t->localScale))
-        break;
-    }
-    if (i == cachedDepth_ && !t) return cachedShape_;
+  if (!(a == cachedParamA_) || !(b == cachedParamB_)) return nullptr;
+  const Transform* t = transform();
+  int i = 0;
+  for (; i < cachedDepth_ && t; ++i, t = t->parent()) {
+    const CachedLevel& l = levels_[i];
+    if (l.transform != t || !(l.position == t->localPosition) || !(l.rotation == t->localRotation) ||
+        !(l.scale == t->localScale))
+      return nullptr;
   }
+  return i == cachedDepth_ && !t ? &cachedShape_ : nullptr;
+}
+
+bool Collider::SurelyMissedBy(Vector3 origin, Vector3 dir, float maxDistance, uint64_t query) const {
+  const Transform* t = transform();
+  const ParentFrame& parent = ParentWorld(t->parent(), query);
+  const Vector3 center = parent.world.Point(t->localPosition);
+  return !RayMayHitSphere(center, parent.stretchSquared * ReachSquared(t->localScale), origin, dir, maxDistance);
+}
+
+const WorldShape& Collider::WorldShape(uint64_t query) const {
+  if (const physics3d_detail::WorldShape* kept = CachedShape()) return *kept;
+  Vector3 a, b;
+  ShapeParams(a, b);
   cachedShape_ = ComputeWorldShape(query);
   cachedParamA_ = a;
   cachedParamB_ = b;

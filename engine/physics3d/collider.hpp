@@ -8,6 +8,8 @@
 // it, and exit on the first step it no longer overlaps (also when one side was disabled or deactivated; not
 // when one was destroyed). As with static scenery elsewhere, two colliders that neither have a Rigidbody
 // (see rigidbody.hpp) on their object or above it never report each other: mark what code moves.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -43,6 +45,11 @@ class Collider : public Component {
   virtual physics3d_detail::WorldShape ComputeWorldShape(uint64_t query = 0) const = 0;
   // The same, kept from last time while neither the shape fields nor any transform up the chain changed.
   const physics3d_detail::WorldShape& WorldShape(uint64_t query = 0) const;
+  // The kept shape if it is still good, else null.
+  const physics3d_detail::WorldShape* CachedShape() const;
+  // True when the ray surely misses, judged from a sphere around the object's origin, without building the
+  // shape (a collider that moved since it was last looked at, far from the ray).
+  bool SurelyMissedBy(Vector3 origin, Vector3 direction, float maxDistance, uint64_t query) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -50,6 +57,9 @@ class Collider : public Component {
  protected:
   // The shape fields, packed for the cache's comparison.
   virtual void ShapeParams(Vector3& a, Vector3& b) const = 0;
+  // Squared bound of the distance from the object's origin to any point of the shape, in the parent's units
+  // (the object's own scale applied, its parents' not).
+  virtual float ReachSquared(Vector3 localScale) const = 0;
 
  private:
   friend class Physics3D;
@@ -84,6 +94,10 @@ class BoxCollider : public Collider {
     a = center;
     b = size;
   }
+  float ReachSquared(Vector3 s) const override {
+    // (|c| + |h|)^2 <= 2 (|c|^2 + |h|^2): no square roots needed.
+    return 2 * (Vector3::Scale(s, center).sqrMagnitude() + Vector3::Scale(s, size * 0.5f).sqrMagnitude());
+  }
 };
 
 class SphereCollider : public Collider {
@@ -96,6 +110,10 @@ class SphereCollider : public Collider {
   void ShapeParams(Vector3& a, Vector3& b) const override {
     a = center;
     b = {radius, 0, 0};
+  }
+  float ReachSquared(Vector3 s) const override {
+    const float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}) * radius;
+    return 2 * (Vector3::Scale(s, center).sqrMagnitude() + k * k);
   }
 };
 

@@ -38,7 +38,9 @@ bool Physics3D::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit, int 
   const uint64_t query = NextQuery();
   for (Collider* c : Colliders()) {
     if ((c->isTrigger && !queriesHitTriggers) || !InMask(c, layerMask)) continue;
-    const WorldShape& shape = c->WorldShape(query);
+    const WorldShape* kept = c->CachedShape();
+    if (!kept && c->SurelyMissedBy(ray.origin, dir, limit, query)) continue;
+    const WorldShape& shape = kept ? *kept : c->WorldShape(query);
     if (!RayMayHit(shape, ray.origin, dir, limit)) continue;
     RayHit h;
     if (RayShape(shape, ray.origin, dir, limit, false, h)) {

@@ -163,21 +163,28 @@ namespace {
 struct ParentCache {
   uint64_t query = 0;
   const Transform* parent = nullptr;
-  Affine world;
+  ParentFrame frame;
 };
 ParentCache g_parentCache;  // game thread only, like every query
 uint64_t g_lastQuery = 0;
+const ParentFrame kRootFrame{};
 }  // namespace
 
 uint64_t NextQuery() { return ++g_lastQuery; }
 
+const ParentFrame& ParentWorld(const Transform* parent, uint64_t query) {
+  if (!parent) return kRootFrame;
+  if (query == 0 || g_parentCache.query != query || g_parentCache.parent != parent) {
+    const Affine w = WorldAffine(parent);
+    g_parentCache = {query, parent, {w, w.c0.sqrMagnitude() + w.c1.sqrMagnitude() + w.c2.sqrMagnitude()}};
+  }
+  return g_parentCache.frame;
+}
+
 Affine WorldAffine(const Transform* t, uint64_t query) {
   const Transform* parent = t->parent();
   if (!parent || query == 0) return WorldAffine(t);
-  if (g_parentCache.query != query || g_parentCache.parent != parent) {
-    g_parentCache = {query, parent, WorldAffine(parent)};
-  }
-  return Compose(g_parentCache.world, Local(t));
+  return Compose(ParentWorld(parent, query).world, Local(t));
 }
 
 float WorldShape::BoundingRadiusSquared() const {
@@ -193,8 +200,11 @@ float WorldShape::BoundingRadiusSquared() const {
 
 bool RayMayHit(const WorldShape& s, Vector3 origin, Vector3 dir, float maxDistance) {
   if (s.kind == WorldShape::Kind::Sphere) return true;  // the exact test is just as cheap
-  const float r2 = s.BoundingRadiusSquared();
-  const Vector3 m = origin - s.center;
+  return RayMayHitSphere(s.center, s.BoundingRadiusSquared(), origin, dir, maxDistance);
+}
+
+bool RayMayHitSphere(Vector3 center, float r2, Vector3 origin, Vector3 dir, float maxDistance) {
+  const Vector3 m = origin - center;
   const float b = Vector3::Dot(m, dir);
   const float c = m.sqrMagnitude() - r2;
   if (c > 0 && b > 0) return false;  // outside the sphere and heading away

@@ -25,6 +25,14 @@ Affine WorldAffine(const Transform* t);
 Affine WorldAffine(const Transform* t, uint64_t query);
 uint64_t NextQuery();
 
+// Where an object's origin lands in the world and how much its parents can stretch a length (squared; the
+// sum of the squared columns, which bounds any stretch, sheared or not).
+struct ParentFrame {
+  Affine world;
+  float stretchSquared = 1;
+};
+const ParentFrame& ParentWorld(const Transform* parent, uint64_t query);
+
 struct WorldShape {
   enum class Kind { Box, Sphere };
   Kind kind = Kind::Sphere;
@@ -50,6 +58,7 @@ bool RayShape(const WorldShape& s, Vector3 origin, Vector3 direction, float maxD
               RayHit& hit);
 // A quick test that may say yes for a miss but never no for a hit.
 bool RayMayHit(const WorldShape& s, Vector3 origin, Vector3 direction, float maxDistance);
+bool RayMayHitSphere(Vector3 center, float radiusSquared, Vector3 origin, Vector3 direction, float maxDistance);
 bool Overlap(const WorldShape& a, const WorldShape& b);
 
 }  // namespace engine::physics3d_detail

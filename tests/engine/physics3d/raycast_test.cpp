@@ -141,3 +141,59 @@ TEST(Shapes3D, WorldAffineAgreesWithTheTransformChain) {
     EXPECT_NEAR(got.z, want.z, 1e-3f);
   }
 }
+
+TEST_F(Physics3DTest, QuickRejectsNeverDropAHitTheExactTestWouldFind) {
+  // Random boxes and spheres under turned, unevenly scaled (so sheared) parents, hit by random rays; the
+  // cast must agree with testing every shape exactly. Moving the parents between casts leaves shapes stale.
+  Random::InitState(11);
+  std::vector<Transform*> parents;
+  std::vector<Collider*> colliders;
+  for (int g = 0; g < 6; ++g) {
+    auto* group = GameObject::Create("G" + std::to_string(g));
+    group->transform()->localPosition = {Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f)};
+    group->transform()->SetLocalEulerAngles({Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f), 0});
+    group->transform()->localScale = {Random::Range(0.3f, 3.0f), Random::Range(0.3f, 3.0f), Random::Range(0.3f, 3.0f)};
+    parents.push_back(group->transform());
+    for (int i = 0; i < 6; ++i) {
+      auto* part = GameObject::Create("P" + std::to_string(g * 6 + i), group->transform());
+      part->transform()->localPosition = {Random::Range(-2.0f, 2.0f), Random::Range(-2.0f, 2.0f), Random::Range(-2.0f, 2.0f)};
+      part->transform()->SetLocalEulerAngles({Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f)});
+      part->transform()->localScale = {Random::Range(0.5f, 2.0f), Random::Range(0.5f, 2.0f), Random::Range(0.5f, 2.0f)};
+      if (i % 2) {
+        auto* b = part->AddComponent<BoxCollider>();
+        b->size = {Random::Range(0.1f, 1.5f), Random::Range(0.1f, 1.5f), Random::Range(0.1f, 1.5f)};
+        b->center = {Random::Range(-0.5f, 0.5f), 0, Random::Range(-0.5f, 0.5f)};
+        colliders.push_back(b);
+      } else {
+        auto* s = part->AddComponent<SphereCollider>();
+        s->radius = Random::Range(0.1f, 0.8f);
+        s->center = {0, Random::Range(-0.5f, 0.5f), 0};
+        colliders.push_back(s);
+      }
+    }
+  }
+  int hits = 0;
+  for (int round = 0; round < 400; ++round) {
+    if (round % 10 == 0)
+      for (Transform* p : parents) p->localPosition.y += Random::Range(-0.5f, 0.5f);
+    const Vector3 origin{Random::Range(-12.0f, 12.0f), Random::Range(-12.0f, 12.0f), -15};
+    const Vector3 target{Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f)};
+    const Ray ray{origin, (target - origin).normalized()};
+    // The cast normalises the direction once more; near a tangent one float step of direction matters.
+    const Vector3 dir = ray.direction.normalized();
+    float nearest = Physics3D::kInfinity;
+    for (Collider* c : colliders) {
+      physics3d_detail::RayHit h;
+      if (physics3d_detail::RayShape(c->ComputeWorldShape(), ray.origin, dir, 100, false, h))
+        nearest = std::min(nearest, h.distance);
+    }
+    RaycastHit hit;
+    const bool got = Physics3D::Raycast(ray, 100, &hit);
+    ASSERT_EQ(got, nearest < Physics3D::kInfinity) << "round " << round;
+    if (got) {
+      ++hits;
+      EXPECT_NEAR(hit.distance, nearest, 1e-4f) << "round " << round;
+    }
+  }
+  EXPECT_GT(hits, 100);  // the rays do meet the crowd
+}
