@@ -260,11 +260,16 @@ void Renderer::BeginFrame() {
   impl_->frame++;
   inFrame_ = true;
   SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
-  PopClip();  // applies the frame's own clip (the letterbox bars stay black)
   const Color bg = render_internal::FrameClearColor();
-  FillRect({0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)}, Color(bg.r, bg.g, bg.b, 1));
+  const SDL_Color c = toSDL(bg);
+  const bool bars = std::lround(offsetX_) > 0 || std::lround(offsetY_) > 0 || std::lround(logicalW_ * scale_) < outW_ ||
+                    std::lround(logicalH_ * scale_) < outH_;
+  // Clearing is far cheaper than covering the frame with a quad; with bars, they stay black.
+  if (bars) SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  else SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(sdl_);
+  PopClip();  // applies the frame's own clip
+  if (bars) FillRect({0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)}, Color(bg.r, bg.g, bg.b, 1));
 }
 
 void Renderer::EndFrame() {

@@ -161,7 +161,7 @@ TEST_F(TextureFiles, NamedTexturesShareAPageAndDrawInOneBatch) {
     }
   });
   const Picture p = Shot();
-  EXPECT_EQ(renderer->lastFrameStats().drawCalls, 2) << "the background, then everything else together";
+  EXPECT_EQ(renderer->lastFrameStats().drawCalls, 1) << "sprites and labels of named textures go out together";
   EXPECT_PIXEL(p, 140 * 4 + 2, 60, Color::red());      // a's 10-pixel border, stretched 4x
   EXPECT_PIXEL(p, 140 * 4 + 60, 60, Color::green());
   EXPECT_PIXEL(p, 140 * 4 + 1, 200 + 60, Color::red());  // b's border is 2 of 20 pixels: 12 px here
