@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -18,6 +19,11 @@ int RunGame(const AppOptions& options) {
   if (!engine::Window::Open({.headless = options.headless})) {
     std::cerr << "petnook: could not open a window (is a display available? try --headless)\n";
     return 1;
+  }
+  if (!options.headless) {
+    // Sound and microphone for real; without a sound card the game plays on silently.
+    engine::AudioSystem::UseSdlOutput();
+    engine::AudioSystem::UseSdlCapture();
   }
   BootGame(options.boot);
   if (!options.screenshot.empty()) {

@@ -5,5 +5,6 @@ namespace petnook {
 
 void BuildLoadingScene(engine::Scene& scene);
 void BuildMainScene(engine::Scene& scene);
+void BuildComingSoonScene(engine::Scene& scene);
 
 }  // namespace petnook

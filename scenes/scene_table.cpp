@@ -10,6 +10,9 @@ void RegisterScenes() {
   SceneManager::ClearRegistry();
   SceneManager::Register(0, "LoadingScene", BuildLoadingScene);
   SceneManager::Register(1, "MainScene", BuildMainScene);
+  // Not in this build yet: they say so and lead back home.
+  SceneManager::Register(2, "MiniGamesHub", BuildComingSoonScene);
+  SceneManager::Register(21, "MakeUpScene", BuildComingSoonScene);
 }
 
 }  // namespace petnook

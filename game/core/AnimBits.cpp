@@ -24,3 +24,12 @@ void SetEnabled(engine::Animator* a, bool enabled) {
 }
 
 }  // namespace petnook::anim
+
+namespace petnook::anim {
+void SetController(engine::Animator* a, const std::string& controller) {
+  if (a && !controller.empty()) a->SetController(controller);
+}
+bool IsName(engine::Animator* a, int layer, const std::string& state) {
+  return a && a->GetCurrentStateInfo(layer).IsName(state);
+}
+}  // namespace petnook::anim

@@ -16,3 +16,9 @@ void SetLayerWeight(engine::Animator* a, int layer, float weight);
 void SetEnabled(engine::Animator* a, bool enabled);
 
 }  // namespace petnook::anim
+
+namespace petnook::anim {
+// Swaps the animator's controller (a resource name under animators/); an empty name is skipped.
+void SetController(engine::Animator* a, const std::string& controller);
+bool IsName(engine::Animator* a, int layer, const std::string& state);
+}  // namespace petnook::anim

@@ -11,7 +11,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/store/settings_store.hpp"
+#include "engine/anim/animator.hpp"
 #include "game/core/AnimBits.hpp"
+#include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_HungerManager.hpp"
@@ -26,7 +28,6 @@ using engine::Debug;
 using engine::SettingsStore;
 
 namespace {
-constexpr int kLevelUpScene = 6;
 std::string percentText(float m) { return std::to_string(static_cast<int>(std::ceil(m * 100.0f))) + "%"; }
 }  // namespace
 
@@ -48,6 +49,7 @@ LevelManagerScript::~LevelManagerScript() {
 void LevelManagerScript::Awake() {
   if (!alreadyStarted) AdManager::ShowFirstStartInterstitial();
   Instance = this;
+  characterAnimator = character ? character->GetComponentInChildren<engine::Animator>(true) : nullptr;
   NeedsDesign::SetCurrent(this);
   dragTreshold = engine::Screen::dpi / 80.0f * 10.0f;
   AdManager::HideBanner();
@@ -60,11 +62,20 @@ void LevelManagerScript::Start() {
   CheckStates();
   RandomizeStates();
   InvokeRepeating("Tick", timeInerval, timeInerval);
+  if (AudioManager::Instance) {
+    AudioManager::Instance->EnableMusic(SettingsStore::GetInt("musicOn", 0) == 0);
+    AudioManager::Instance->EnableEffects(SettingsStore::GetInt("effectsOn", 0) == 0);
+  }
   s_canvas = canvas;
+  s_wcHolder = toaletHolder;
   s_char = character;
+  s_defaultAnimator = characterAnimator;
+  s_goToToaletButton = wcBgButton;
   ui::SetActive(currencyDisplaysHolder, true);
   InitManagers();
   RefreshDisplays();
+  if (SettingsStore::GetInt("bedroomLast", 0) == 1 && SettingsStore::GetInt("sleepingNow", 0) == 1) GoToBedroom();
+  else GoToLivingRoom();
   ui::SetActive(character, false);
   AdManager::ShowBanner();
   ui::SetActive(character, true);
@@ -74,9 +85,10 @@ void LevelManagerScript::Start() {
 void LevelManagerScript::OnDestroy() {
   if (Instance == this) Instance = nullptr;
   if (&NeedsDesign::Current() == this) NeedsDesign::SetCurrent(nullptr);
-  s_canvas = s_char = nullptr;
+  s_canvas = s_char = s_wcHolder = nullptr;
   s_coinDisplay = s_gemDisplay = nullptr;
-  characterAnimator = nullptr;
+  s_goToToaletButton = nullptr;
+  characterAnimator = s_defaultAnimator = nullptr;
 }
 
 // ---------------- need meters ----------------
@@ -261,10 +273,10 @@ engine::Sequence LevelManagerScript::NewLerpXP(int xpInc) {
     // The excess over the old requirement carries into the new level (single precision, rounded up).
     const int carry = static_cast<int>(std::ceil(overflow * static_cast<float>(M::currentLevel.xpRequired)));
     StartSequence(LerpOnLevelUp(carry));
-    if (engine::SceneManager::IsRegistered(kLevelUpScene)) {
+    if (engine::SceneManager::IsRegistered(kLevelUpSceneIndex)) {
       checkState = false;
       ui::SetActive(s_char, false);
-      engine::SceneManager::LoadSceneAdditive(kLevelUpScene);
+      engine::SceneManager::LoadSceneAdditive(kLevelUpSceneIndex);
     } else {
       Debug::Log("Level " + std::to_string(M::currentLevel.level) + " reached; the level-up scene is not available");
     }
@@ -302,8 +314,12 @@ void LevelManagerScript::QuitApp() {
 void LevelManagerScript::Reset() {
   Instance = nullptr;
   characterAnimator = nullptr;
-  s_canvas = s_char = nullptr;
+  s_canvas = s_char = s_wcHolder = nullptr;
   s_coinDisplay = s_gemDisplay = nullptr;
+  s_goToToaletButton = nullptr;
+  s_defaultAnimator = nullptr;
+  levelUpBrowsingOpen = false;
+  livingroomTotalNewITEMS = kitchenTotalNewITEMS = toaletTotalNewITEMS = bedroomTotalNewITEMS = 0;
   activeRoom = Rooms::Livingroom;
   isHit = checkState = firstStartEver = alreadyStarted = false;
   canSpin = true;

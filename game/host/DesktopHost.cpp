@@ -44,7 +44,10 @@ bool DesktopHost::Call(std::string_view method, std::string_view arg) {
   } else if (method == "HideBanner") {
     bannerShown_ = false;
   } else if (method == "Veskor_Reklame") {
-    if (overlay_.kind == Overlay::Kind::None) overlay_ = {Overlay::Kind::Interstitial, 0, settings_.interstitialLength, {}};
+    if (overlay_.kind == Overlay::Kind::None && sinceInterstitial_ >= settings_.interstitialGap) {
+      overlay_ = {Overlay::Kind::Interstitial, 0, settings_.interstitialLength, {}};
+      sinceInterstitial_ = 0;
+    }
   } else if (method == "ImaLiVideoReward") {
     Answer(settings_.videoLoadDelay, "IzAS_statusRewardVideo", settings_.videoAvailable ? "true" : "false");
   } else if (method == "ShowRewardVide0") {
@@ -68,6 +71,7 @@ bool DesktopHost::Call(std::string_view method, std::string_view arg) {
 }
 
 void DesktopHost::Tick(float dt) {
+  if (overlay_.kind != Overlay::Kind::Interstitial) sinceInterstitial_ += dt;
   for (auto& t : timers_) t.remaining -= dt;
   for (auto it = timers_.begin(); it != timers_.end();) {
     if (it->remaining <= 0) {

@@ -18,6 +18,9 @@ class DesktopHost : public engine::HostBridge {
     float videoLoadDelay = 0.5f;     // "ImaLiVideoReward" -> IzAS_statusRewardVideo
     float videoLength = 5.0f;        // a rewarded video plays this long unless closed
     float interstitialLength = 2.0f; // an interstitial closes itself after this long
+    // Like an ad network's frequency cap: the game asks on every room change, the host shows one at most
+    // this often (game time since the last one ended).
+    float interstitialGap = 90.0f;
     bool videoAvailable = true;
     std::string analyticsLog;        // JSON lines; empty: not written
   };
@@ -61,6 +64,7 @@ class DesktopHost : public engine::HostBridge {
   Settings settings_;
   Overlay overlay_;
   bool bannerShown_ = false;
+  float sinceInterstitial_ = 1e9f;
   std::vector<Timer> timers_;
   std::map<std::string, bool> permissions_;
 };

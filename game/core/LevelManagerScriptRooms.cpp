@@ -1,0 +1,280 @@
+// The rooms of the house: entering each one, the room buttons and their glow, the badges, the back key,
+// the exit menu and the ways out of the main scene.
+#include "engine/core/engine.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/core/AnimBits.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/core/LevelManagerScript.hpp"
+#include "game/core/S_HappinesManager.hpp"
+#include "game/core/S_HungerManager.hpp"
+#include "game/core/S_SleepManager.hpp"
+#include "game/core/S_WCManager.hpp"
+#include "game/core/UiBits.hpp"
+#include "game/shell/AdManager.hpp"
+
+namespace petnook {
+using engine::SettingsStore;
+
+namespace {
+void stopEffects() {
+  if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->Stop();
+}
+}  // namespace
+
+void LevelManagerScript::PlayClickSound() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayClickSound();
+}
+
+// The talking room stops listening and recording on every room change; it isn't in this build yet.
+void LevelManagerScript::StopRecorder() {}
+
+void LevelManagerScript::ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown) {
+  for (auto& [go, on] : shown) ui::SetActive(go, on);
+}
+
+void LevelManagerScript::PlacePet(engine::Vector3 pos, float scale) {
+  if (!character) return;
+  character->transform()->localPosition = pos;
+  character->transform()->localScale = {scale, scale, scale};
+}
+
+void LevelManagerScript::UseController(const std::string& controller) { anim::SetController(characterAnimator, controller); }
+
+void LevelManagerScript::CommonRoomTail(Rooms room) {
+  checkState = true;
+  checkBedroomState = false;
+  WakeUp(false);
+  CheckStates();
+  if (activeRoom != room) anim::Play(characterAnimator, "ChooseRightState", 0, 0);
+  isHit = false;
+  activeRoom = room;
+}
+
+void LevelManagerScript::ExitTail(bool clickButtonStop, bool interstitial) {
+  SettingsStore::Save();
+  stopEffects();
+  AdManager::ShowBanner();
+  if (clickButtonStop) StopRecorder();
+  if (interstitial) AdManager::ShowInterstitial();
+}
+
+void LevelManagerScript::GoToLivingRoom() {
+  if (!ui::IsShown(livingroomHolder)) PlayClickSound();
+  S_HappinesManager::isUnhappy = S_HappinesManager::currentHappinesLevel < 0.5f;
+  ui::SetActive(happinesPotionButton, S_HappinesManager::isUnhappy);
+  anim::SetBool(characterAnimator, "isUnhappy", S_HappinesManager::isUnhappy);
+  DisplayPercents();
+  RefreshNewItemDisplays();
+  RepositionGlow(0);
+  StopSleeping();
+  ui::SetActive(showerRoomMenu, false);
+  UseController(defaultAnimator);
+  anim::SetLayerWeight(characterAnimator, 1, 0);
+  ShowOnly({{showerRoomHolder, false}, {livingRoomMenu, true}, {bedroomMenu, false}, {toaletMenu, false},
+            {kitchenMenu, false}, {livingroomHolder, true}, {kitchenHolder, false}, {toaletHolder, false},
+            {bedroomHolder, false}, {recorderRoomHolder, false}, {controlPanel, true}});
+  PlacePet(livingRoomPos, petScale);
+  ui::SetActive(changeRoomHolder, false);
+  CommonRoomTail(Rooms::Livingroom);
+  ui::SetActive(currencyDisplaysHolder, true);
+  ExitTail(true, true);
+}
+
+void LevelManagerScript::GoToKitchen() {
+  if (!ui::IsShown(kitchenHolder)) PlayClickSound();
+  S_HungerManager::isHungry = S_HungerManager::currentHungerLevel < 0.5f;
+  ui::SetActive(hungerPotionButton, S_HungerManager::isHungry);
+  anim::SetBool(characterAnimator, "isHungry", S_HungerManager::isHungry);
+  DisplayPercents();
+  StopSleeping();
+  RefreshNewItemDisplays();
+  ui::SetActive(showerRoomMenu, false);
+  UseController(defaultAnimator);
+  RepositionGlow(1);
+  anim::SetLayerWeight(characterAnimator, 1, 0);
+  ShowOnly({{showerRoomHolder, false}, {livingRoomMenu, false}, {bedroomMenu, false}, {toaletMenu, false},
+            {kitchenMenu, true}, {livingroomHolder, false}, {kitchenHolder, true}, {toaletHolder, false},
+            {bedroomHolder, false}, {recorderRoomHolder, false}, {controlPanel, true}});
+  PlacePet(kitchenPos, petScale);
+  CommonRoomTail(Rooms::Kitchen);
+  ExitTail(true, true);
+}
+
+void LevelManagerScript::GoToToalet() {
+  DisplayPercents();
+  StopSleeping();
+  RefreshNewItemDisplays();
+  RepositionGlow(2);
+  ui::SetActive(character, true);
+  ShowOnly({{showerRoomMenu, false}, {currencyDisplaysHolder, true}, {showerRoomHolder, false}});
+  if (!ui::IsShown(toaletHolder)) PlayClickSound();
+  if (S_WCManager::currentWcLevel < 0.58f) {
+    UseWC();
+    return;
+  }
+  StopRecorder();
+  UseController(defaultAnimator);
+  anim::SetLayerWeight(characterAnimator, 1, 0);
+  anim::SetLayerWeight(characterAnimator, 0, 1);
+  ShowOnly({{livingRoomMenu, false}, {kitchenMenu, false}, {bedroomMenu, false}, {toaletMenu, true},
+            {livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, true}, {bedroomHolder, false},
+            {recorderRoomHolder, false}, {controlPanel, true}});
+  PlacePet(toaletPos, petScale);
+  CommonRoomTail(Rooms::Toalet);
+  ExitTail(false, true);
+}
+
+void LevelManagerScript::GoToBedroom() {
+  if (!ui::IsShown(bedroomHolder)) PlayClickSound();
+  S_SleepManager::isSleepy = S_SleepManager::currentSleepLevel < 0.25f;
+  ui::SetActive(sleepPotionButton, S_SleepManager::isSleepy);
+  anim::SetBool(characterAnimator, "isSleepy", S_SleepManager::isSleepy);
+  ui::SetActive(showerRoomMenu, false);
+  DisplayPercents();
+  RefreshNewItemDisplays();
+  RepositionGlow(3);
+  ShowOnly({{showerRoomHolder, false}, {livingRoomMenu, false}, {kitchenMenu, false}, {bedroomMenu, true},
+            {toaletMenu, false}, {recorderRoomHolder, false}, {controlPanel, true}});
+  PlacePet(bedroomPos, 1.8f);  // the bedroom's own scale, whatever petScale is
+  UseController(bedroomAnimator);
+  activeRoom = Rooms::Bedroom;
+  ShowOnly({{livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, false}, {bedroomHolder, true}});
+  if (SettingsStore::GetInt("sleepingNow", 0) == 1) {
+    anim::SetBool(characterAnimator, "isSleeping", true);
+    TurnLightOff();
+    S_SleepManager::isSleeping = true;
+    anim::Play(characterAnimator, "spglavno", 0, 0);
+    if (AudioManager::Instance) AudioManager::Instance->Play_spGlavno_Sound0();
+    StartSleeping();
+  }
+  isHit = false;
+  checkState = false;
+  checkBedroomState = true;
+  SettingsStore::SetInt("bedroomLast", 1);
+  CheckBedroomState();
+  ExitTail(true, true);
+}
+
+void LevelManagerScript::GoToShowerRoom() {
+  DisplayPercents();
+  ShowOnly({{showerRoomMenu, true}, {livingRoomMenu, false}, {kitchenMenu, false}, {bedroomMenu, false},
+            {toaletMenu, false}});
+  PlacePet(showerRoomPos, petScale);
+  UseController(showerRoomControler);
+  ShowOnly({{currencyDisplaysHolder, false}, {livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, false},
+            {bedroomHolder, false}, {showerRoomHolder, true}});
+  SettingsStore::SetInt("bedroomLast", 0);
+  checkState = false;
+  engine::Debug::Log("calling damn crap");
+  StopRecorder();
+  stopEffects();
+  AdManager::ShowBanner();
+}
+
+void LevelManagerScript::GoToRecordingRoom() {
+  UseController(recordingRoomControler);
+  anim::SetLayerWeight(characterAnimator, 1, 1);
+  ShowOnly({{livingRoomMenu, false}, {livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, false},
+            {bedroomHolder, false}, {recorderRoomHolder, true}, {controlPanel, false}});
+  PlacePet(recorderRoomPos, petScale);
+  if (activeRoom != Rooms::Recording) anim::Play(characterAnimator, "iddle", 1, 0);
+  ui::SetActive(currencyDisplaysHolder, false);
+  activeRoom = Rooms::Recording;
+  stopEffects();
+  AdManager::HideBanner();
+}
+
+void LevelManagerScript::ShowMiniGamesMenu() {
+  AdManager::HideBanner();
+  engine::SceneManager::LoadScene(2);
+  AdManager::ShowInterstitial();
+}
+
+void LevelManagerScript::GoToMakeUpRoom() { engine::SceneManager::LoadScene("MakeUpScene"); }
+
+void LevelManagerScript::RefreshNewItemDisplays() {
+  struct Badge {
+    engine::GameObject* badge;
+    int count;
+  };
+  for (const Badge& b : {Badge{newLivingroomItemsNoDisplay, livingroomTotalNewITEMS},
+                         Badge{newKitchenItemsNoDisplay, kitchenTotalNewITEMS},
+                         Badge{newToaletItemsNoDisplay, toaletTotalNewITEMS},
+                         Badge{newBedroomItemsNoDisplay, bedroomTotalNewITEMS}}) {
+    if (!b.badge) continue;
+    b.badge->SetActive(b.count != 0);
+    if (b.count != 0 && b.badge->transform()->childCount() > 0)
+      ui::SetText(b.badge->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>(), std::to_string(b.count));
+  }
+}
+
+void LevelManagerScript::RepositionGlow(int posToMoveTo) {
+  if (!glowTransform || posToMoveTo < 0 || posToMoveTo >= static_cast<int>(roomButtons.size())) return;
+  engine::Transform* button = roomButtons[static_cast<size_t>(posToMoveTo)]->transform();
+  glowTransform->transform()->SetParent(button, false);
+  glowTransform->transform()->SetAsFirstSibling();  // drawn behind the button's picture
+  ui::SetAnchoredPosition(glowTransform, {0, 0});
+}
+
+void LevelManagerScript::EnableOrDisableRoomButtons(bool enabled) {
+  for (auto* b : roomButtons) b->SetEnabled(enabled);
+}
+
+void LevelManagerScript::DontQuit() {
+  ui::SetActive(exitMenu, false);
+  if (!S_WCManager::usingWC) ui::SetActive(character, true);
+  if (SettingsStore::GetInt("bedroomLast", 0) == 1) {
+    GoToBedroom();
+    if (SettingsStore::GetInt("sleepingNow", 0) == 0) TurnLightOn();
+  }
+}
+
+void LevelManagerScript::Update() {
+  using engine::Input;
+  const bool touched = Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
+  if (Input::GetKeyDown(engine::KeyCode::Escape) && !touched) HandleBackKey();
+}
+
+void LevelManagerScript::HandleBackKey() {
+  if (s_canvas && !s_canvas->activeSelf()) {
+    CloseLevelUP();
+  } else if (ui::IsShown(exitMenu)) {
+    exitMenu->SetActive(false);
+    if (!newUsingToaletObject) ui::SetActive(character, true);
+  } else if (ui::IsShown(showerRoomHolder)) {
+    GoToToalet();
+    return;
+  } else if (ui::IsShown(recorderRoomHolder)) {
+    // Closing the recording room goes back to the living room.
+    GoToLivingRoom();
+    return;
+  } else {
+    StopRecorder();
+    ui::SetActive(exitMenu, true);
+    ui::SetActive(character, false);
+    stopEffects();
+  }
+  PlayClickSound();
+}
+
+void LevelManagerScript::CloseLevelUP() {
+  if (!Instance) return;
+  ui::SetActive(s_canvas, true);
+  ui::SetActive(s_char, true);
+  checkState = true;
+  engine::SceneManager::UnloadScene(kLevelUpSceneIndex);
+  if (S_SleepManager::isSleeping) {
+    if (AudioManager::Instance) AudioManager::Instance->Play_spGlavno_Sound0();
+    anim::SetBool(characterAnimator, "isSleeping", true);
+    anim::Play(characterAnimator, "spglavno", 0, 0);
+    Instance->StopRecorder();
+  }
+  if (ui::IsShown(s_wcHolder) && s_goToToaletButton) s_goToToaletButton->onClick.Invoke();
+  AdManager::ShowBanner();
+}
+
+}  // namespace petnook

@@ -1,0 +1,124 @@
+#include "game/core/MivAnimatorScript.hpp"
+
+#include <set>
+#include <string>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/core/LevelManagerScript.hpp"
+
+namespace petnook {
+namespace {
+
+// Each missing target is said once per process, not at every event.
+void sayOnce(const std::string& text) {
+  static std::set<std::string> said;
+  if (said.insert(text).second) engine::Debug::Log(text);
+}
+
+}  // namespace
+
+MivAnimatorScript::MivAnimatorScript() {
+  Expose("StartRecorder", [this] { StartRecorder(); });
+  Expose("StopRecorder", [this] { StopRecorder(); });
+  Expose("RandomizeStates", [this] { RandomizeStates(); });
+  Expose("TurnOnLight", [this] { TurnOnLight(); });
+  Expose("TurnOffLight", [this] { TurnOffLight(); });
+  Expose("SetSleepStateTrue", [this] { SetSleepStateTrue(); });
+  Expose("SetHitStateToTrue", [this] { SetHitStateToTrue(); });
+  Expose("SetHitStateToFalse", [this] { SetHitStateToFalse(); });
+  Expose("ActivateShowerRoomWaterSplash", [this] { ActivateShowerRoomWaterSplash(); });
+  Expose("ChangeGlassesParent", [this] { ChangeGlassesParent(); });
+
+  // Sounds: the sound bank's operation of the same name, whichever bank is registered when the event fires.
+#define PETNOOK_FORWARD(op) \
+  Expose(#op, [] {          \
+    if (AudioManager::Instance) AudioManager::Instance->op(); \
+  });
+#define PETNOOK_FORWARD_VOICE(name) PETNOOK_FORWARD(Play_##name)
+  PETNOOK_PET_VOICE_CLIPS(PETNOOK_FORWARD_VOICE)
+  PETNOOK_FORWARD(Play_kupanjeIddle_Sound0)
+  PETNOOK_FORWARD(Play_spGlavno_Sound0)
+  PETNOOK_FORWARD(StopHrkanjeAudio)
+  PETNOOK_FORWARD(Play_ClappingSound)
+  PETNOOK_FORWARD(Play_characterFallingAudio)
+  PETNOOK_FORWARD(Play_characterHitTheFloorAudio)
+#undef PETNOOK_FORWARD_VOICE
+#undef PETNOOK_FORWARD
+}
+
+void MivAnimatorScript::Awake() {
+  audioManager = engine::GameObject::FindIncludingInactive(kTalkingRoomObject);
+  LoadMakeUp();
+}
+
+engine::SpriteRenderer* MivAnimatorScript::Layer(size_t i) const {
+  engine::SpriteRenderer* const layers[] = {lips, leftEyelid, rightEyelid, leftCheek, rightCheek, leftEyelash, rightEyelash};
+  return layers[i];
+}
+
+void MivAnimatorScript::LoadMakeUp() {
+  using engine::SettingsStore;
+  for (size_t i = 0; i < kMakeUpMaterials.size(); ++i) {
+    engine::SpriteRenderer* layer = Layer(i);
+    if (!layer) continue;
+    const std::string name = kMakeUpMaterials[i];
+    layer->color = {SettingsStore::GetFloat(name + "r", 0), SettingsStore::GetFloat(name + "g", 0),
+                    SettingsStore::GetFloat(name + "b", 0), SettingsStore::GetFloat(name + "a", 0)};
+  }
+}
+
+void MivAnimatorScript::CallController(const char* operation) {
+  LevelManagerScript* l = LevelManagerScript::Instance;
+  if (!l) return;  // the pet outside the house (tutorial, make-up): nothing to tell
+  if (!l->CallMethod(operation)) sayOnce(std::string("MivAnimatorScript: the main scene has no ") + operation);
+}
+
+void MivAnimatorScript::CallTalkingRoom(const char* operation) {
+  if (!audioManager || audioManager->IsDestroyed()) audioManager = engine::GameObject::FindIncludingInactive(kTalkingRoomObject);
+  if (!audioManager || !audioManager->SendMessage(operation))
+    sayOnce(std::string("MivAnimatorScript: no talking room takes ") + operation);
+}
+
+void MivAnimatorScript::StartRecorder() { CallTalkingRoom("ClickButtonStartAnimator"); }
+
+void MivAnimatorScript::StopRecorder() { CallTalkingRoom("ClickButtonStop"); }
+
+void MivAnimatorScript::RandomizeStates() {
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->RandomizeStates();
+}
+
+void MivAnimatorScript::TurnOnLight() {
+  engine::Debug::Log("turing on light");
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->TurnLightOn();
+}
+
+void MivAnimatorScript::TurnOffLight() {
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->TurnLightOff();
+}
+
+void MivAnimatorScript::SetSleepStateTrue() {
+  if (auto* a = GetComponent<engine::Animator>()) a->SetBool("isSleeping", true);
+  engine::SettingsStore::SetInt("sleepingNow", 1);
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->StartSleeping();
+}
+
+void MivAnimatorScript::SetHitStateToTrue() { CallController("ResetHitsInHeadAndSetHitStateToTrue"); }
+
+void MivAnimatorScript::SetHitStateToFalse() { CallController("SetHitStateToFalse"); }
+
+void MivAnimatorScript::ActivateShowerRoomWaterSplash() {
+  // The shower room's splash belongs to its controller, which this build does not have yet.
+  sayOnce("MivAnimatorScript: no shower room for the water splash");
+}
+
+void MivAnimatorScript::ChangeGlassesParent() {
+  // Moving the glasses between head and paw belongs to the wardrobe, which this build does not have yet.
+  sayOnce("MivAnimatorScript: no wardrobe to move the glasses");
+}
+
+}  // namespace petnook

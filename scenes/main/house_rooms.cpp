@@ -1,0 +1,147 @@
+#include "scenes/main/house_rooms.hpp"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/physics3d/collider.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/core/LevelManagerScript.hpp"
+#include "game/rooms/RoyalSparkles.hpp"
+
+namespace petnook::house {
+using engine::GameObject;
+using nlohmann::json;
+
+engine::Vector3 ToWorld(float px, float py, float z) { return {(px - 360.0f) / 100.0f, (640.0f - py) / 100.0f, z}; }
+int SortingFor(float roomOrder) { return static_cast<int>(std::lround(roomOrder * 100.0f)); }
+
+namespace {
+// A picture scaled into its rectangle, optionally with a tap collider of the given name.
+GameObject* piece(GameObject* holder, const std::string& name, const std::string& sprite, const json& rect, float order,
+                  const std::string& collider = "") {
+  auto* go = GameObject::Create(name, holder->transform());
+  auto* sr = go->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = engine::Sprite::Load("art/" + sprite);
+  sr->sortingOrder = SortingFor(order);
+  const float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+  go->transform()->localPosition = ToWorld(x + w / 2, y + h / 2);
+  const engine::Vector2 size = sr->sprite->size();
+  go->transform()->localScale = {size.x > 0 ? w / 100.0f / size.x : 1, size.y > 0 ? h / 100.0f / size.y : 1, 1};
+  if (!collider.empty()) {
+    // The collider carries the name touch handling looks for; it sits on its own child when it differs.
+    GameObject* target = go;
+    if (collider != name) {
+      target = GameObject::Create(collider, go->transform());
+    }
+    auto* box = target->AddComponent<engine::BoxCollider>();
+    box->size = {size.x, size.y, 0.2f};
+  }
+  return go;
+}
+
+int equippedIndex(const std::string& renderer, size_t count) {
+  const int i = engine::SettingsStore::GetInt(renderer, 0);
+  return i >= 0 && static_cast<size_t>(i) < count ? i : 0;
+}
+
+void buildSlot(GameObject* holder, const std::string& folder, const json& slot) {
+  const std::string renderer = slot["renderer"];
+  const auto& sprites = slot["sprites"];
+  const int index = equippedIndex(renderer, sprites.size());
+  const std::string stem = sprites[static_cast<size_t>(index)];
+  GameObject* main = piece(holder, renderer, "rooms/" + folder + "/" + renderer + "/" + stem, slot["rect"],
+                           slot["order"].get<float>(), slot.value("collider", std::string()));
+  if (slot.contains("second")) {
+    const std::string second = slot["second"];
+    piece(holder, second, "rooms/" + folder + "/" + second + "/" + stem, slot["secondRect"],
+          slot["secondOrder"].get<float>());
+  }
+  if (!slot["royal"].empty()) {
+    auto* sparkles = main->AddComponent<RoyalSparkles>();
+    auto* sr = main->GetComponent<engine::SpriteRenderer>();
+    const engine::Vector2 size = sr->sprite->size();
+    for (const auto& r : slot["royal"]) {
+      auto* child = GameObject::Create(r["sprite"].get<std::string>().substr(r["sprite"].get<std::string>().rfind('/') + 1),
+                                       main->transform());
+      auto* csr = child->AddComponent<engine::SpriteRenderer>();
+      csr->sprite = engine::Sprite::Load("art/" + r["sprite"].get<std::string>());
+      csr->sortingOrder = sr->sortingOrder + 1;
+      const float fx = r["at"][0], fy = r["at"][1];
+      child->transform()->localPosition = {(fx - 0.5f) * size.x, (0.5f - fy) * size.y, 0};
+      // Children keep their own size whatever the slot's picture is scaled to.
+      const engine::Vector3 ps = main->transform()->localScale;
+      child->transform()->localScale = {1 / ps.x, 1 / ps.y, 1};
+    }
+    sparkles->shown = stem.find("Royal") != std::string::npos;
+  }
+}
+
+GameObject* holderFor(LevelManagerScript& l, const std::string& name) {
+  auto* go = GameObject::Create(name);
+  if (name == "livingroomHolder") l.livingroomHolder = go;
+  else if (name == "kitchenHolder") l.kitchenHolder = go;
+  else if (name == "toaletHolder") l.toaletHolder = go;
+  else if (name == "bedroomHolder") l.bedroomHolder = go;
+  else if (name == "showerRoomHolder") l.showerRoomHolder = go;
+  else if (name == "recorderRoomHolder") l.recorderRoomHolder = go;
+  else if (name == "changeRoomHolder") l.changeRoomHolder = go;
+  return go;
+}
+
+void setPetPosition(LevelManagerScript& l, const std::string& holder, const json& pet) {
+  const engine::Vector3 p = ToWorld(pet["x"].get<float>(), pet["y"].get<float>());
+  if (holder == "livingroomHolder") l.livingRoomPos = p;
+  else if (holder == "kitchenHolder") l.kitchenPos = p;
+  else if (holder == "toaletHolder") l.toaletPos = p;
+  else if (holder == "bedroomHolder") l.bedroomPos = p;
+  else if (holder == "showerRoomHolder") l.showerRoomPos = p;
+  else if (holder == "recorderRoomHolder") l.recorderRoomPos = p;
+}
+
+// The shower room is the toilet's tub seen close up: its pictures follow the toilet's tub and wall slots.
+void buildShower(GameObject* holder) {
+  const int tub = equippedIndex("toalet_bathFront", 5);
+  const int wall = equippedIndex("toalet_wall", 5);
+  static const char* tubs[] = {"bathClassic", "bathPink", "bathWood", "bathBlue", "bathRoyal"};
+  static const char* walls[] = {"wallTiles", "wallPink", "wallDucks", "wallSea", "wallRoyal"};
+  piece(holder, "walls", std::string("rooms/toilet/toalet_wall/") + walls[wall], json::array({0, 0, 720, 860}), 1);
+  piece(holder, "bathBack", std::string("rooms/shower/toalet_bathBack/") + tubs[tub], json::array({0, 680, 720, 600}), 2);
+  piece(holder, "bathFront", std::string("rooms/shower/toalet_bathFront/") + tubs[tub], json::array({0, 680, 720, 600}), 4);
+}
+}  // namespace
+
+bool BuildRooms(LevelManagerScript& l) {
+  auto text = engine::Resources::LoadText("rooms/layout.json");
+  json layout = text ? json::parse(*text, nullptr, false) : json();
+  if (!layout.is_object() || !layout.contains("rooms")) {
+    engine::Debug::Log("House: assets/rooms/layout.json is missing or broken; the rooms stay empty");
+    return false;
+  }
+  for (const auto& room : layout["rooms"]) {
+    const std::string holderName = room["holder"];
+    const std::string folder = room["folder"];
+    GameObject* holder = holderFor(l, holderName);
+    holder->SetActive(false);
+    piece(holder, "background", room["background"], json::array({0, 0, 720, 1280}), 0);
+    for (const auto& f : room["fixed"]) {
+      const std::string sprite = f["sprite"];
+      piece(holder, sprite.substr(sprite.rfind('/') + 1), sprite, f["rect"], f["order"].get<float>(),
+            f.value("collider", std::string()));
+    }
+    for (const auto& slot : room["slots"]) buildSlot(holder, folder, slot);
+    if (room.contains("pet")) setPetPosition(l, holderName, room["pet"]);
+    if (holderName == "showerRoomHolder") buildShower(holder);
+    if (holderName == "bedroomHolder") {
+      GameObject* dark = piece(holder, "darknessObj", "rooms/bedroom/darkness", json::array({0, 0, 720, 1280}), 20);
+      piece(dark, "nightGlow", "rooms/bedroom/night_glow", json::array({0, 0, 720, 860}), 21);
+      dark->SetActive(false);
+      l.darknessObj = dark;
+    }
+  }
+  return true;
+}
+
+}  // namespace petnook::house

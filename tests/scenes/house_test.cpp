@@ -1,0 +1,189 @@
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+#include "game/core/CoinAndLevelManager.hpp"
+#include "game/core/S_SleepManager.hpp"
+#include "game/core/S_WCManager.hpp"
+#include "tests/scenes/house_fixture.hpp"
+
+using namespace petnook;
+using petnook::testing::HouseTest;
+using engine::SettingsStore;
+
+TEST_F(HouseTest, StartsInTheLivingRoomUnlessLeftAsleepInTheBedroom) {
+  struct Case {
+    int bedroomLast, sleepingNow;
+    Rooms expected;
+  };
+  for (const Case& c : {Case{0, 0, Rooms::Livingroom}, Case{1, 0, Rooms::Livingroom}, Case{0, 1, Rooms::Livingroom},
+                        Case{1, 1, Rooms::Bedroom}}) {
+    SettingsStore::SetInt("bedroomLast", c.bedroomLast);
+    SettingsStore::SetInt("sleepingNow", c.sleepingNow);
+    StartHouse();
+    EXPECT_EQ(LevelManagerScript::activeRoom, c.expected) << c.bedroomLast << c.sleepingNow;
+    EXPECT_EQ(S_SleepManager::isSleeping, c.expected == Rooms::Bedroom);
+  }
+}
+
+TEST_F(HouseTest, ExactlyOneRoomHolderIsShownAfterEachEntry) {
+  StartHouse();
+  struct Entry {
+    void (LevelManagerScript::*go)();
+    const char* holder;
+    Rooms room;
+  };
+  S_WCManager::currentWcLevel = 0.9f;
+  for (const Entry& e : {Entry{&LevelManagerScript::GoToKitchen, "kitchenHolder", Rooms::Kitchen},
+                         Entry{&LevelManagerScript::GoToToalet, "toaletHolder", Rooms::Toalet},
+                         Entry{&LevelManagerScript::GoToBedroom, "bedroomHolder", Rooms::Bedroom},
+                         Entry{&LevelManagerScript::GoToRecordingRoom, "recorderRoomHolder", Rooms::Recording},
+                         Entry{&LevelManagerScript::GoToLivingRoom, "livingroomHolder", Rooms::Livingroom}}) {
+    (l->*e.go)();
+    harness->Frames(1);
+    int shown = 0;
+    for (const char* h : {"livingroomHolder", "kitchenHolder", "toaletHolder", "bedroomHolder", "recorderRoomHolder",
+                          "showerRoomHolder"})
+      shown += Shown(h);
+    EXPECT_EQ(shown, 1) << e.holder;
+    EXPECT_TRUE(Shown(e.holder));
+    EXPECT_EQ(LevelManagerScript::activeRoom, e.room);
+  }
+}
+
+TEST_F(HouseTest, BedroomScalesThePetTo18WhateverPetScaleIs) {
+  StartHouse();
+  l->petScale = 0.5f;
+  l->GoToBedroom();
+  EXPECT_FLOAT_EQ(l->character->transform()->localScale.x, 1.8f);
+  l->GoToKitchen();
+  EXPECT_FLOAT_EQ(l->character->transform()->localScale.x, 0.5f);
+}
+
+TEST_F(HouseTest, ShowerRoomLeavesTheActiveRoomAndBackKeyReturnsToTheToilet) {
+  StartHouse();
+  S_WCManager::currentWcLevel = 0.9f;
+  l->GoToToalet();
+  l->GoToShowerRoom();
+  EXPECT_EQ(LevelManagerScript::activeRoom, Rooms::Toalet);
+  EXPECT_TRUE(Shown("showerRoomHolder"));
+  harness->Back();
+  harness->Frames(1);
+  EXPECT_TRUE(Shown("toaletHolder"));
+  EXPECT_FALSE(Shown("showerRoomHolder"));
+}
+
+TEST_F(HouseTest, BackKeyOpensAndClosesTheExitMenu) {
+  StartHouse();
+  harness->Back();
+  harness->Frames(1);
+  EXPECT_TRUE(Shown("exitMenu"));
+  EXPECT_FALSE(l->character->activeSelf());
+  harness->Back();
+  harness->Frames(1);
+  EXPECT_FALSE(Shown("exitMenu"));
+  EXPECT_TRUE(l->character->activeSelf());
+}
+
+TEST_F(HouseTest, BackKeyDuringATouchDoesNothing) {
+  StartHouse();
+  harness->Press({100, 100});
+  harness->Frames(1);
+  harness->Back();
+  harness->Frames(1);
+  EXPECT_FALSE(Shown("exitMenu"));
+}
+
+TEST_F(HouseTest, ToiletAtHalfRunsThirtyOneTicksToSixtyPercentAndPays) {
+  StartHouse();
+  l->wcIncreasePerMin = 0.6f;  // 0.01 a tick
+  S_WCManager::SyncIncreaseRate();
+  S_WCManager::currentWcLevel = 0.3f;
+  const int xpBefore = CoinAndLevelManager::xp;
+  l->GoToToalet();
+  EXPECT_TRUE(S_WCManager::usingWC);
+  EXPECT_FALSE(l->character->activeSelf());
+  EXPECT_TRUE(l->newUsingToaletObject);
+  EXPECT_FALSE(l->roomButtons[0]->enabled());
+  harness->Seconds(30.5);
+  EXPECT_TRUE(S_WCManager::usingWC);
+  harness->Seconds(1.5);
+  EXPECT_FALSE(S_WCManager::usingWC);
+  EXPECT_NEAR(S_WCManager::currentWcLevel, 0.6f, 1e-4);  // set to 0.6, then a tick or two of the normal fall
+  EXPECT_EQ(l->wcPercent->text, "60%");
+  EXPECT_EQ(CoinAndLevelManager::xp, xpBefore + 31);
+  EXPECT_TRUE(l->roomButtons[0]->enabled());
+  EXPECT_TRUE(l->character->activeSelf());
+  harness->Seconds(2);
+  EXPECT_FALSE(l->newUsingToaletObject);  // the overlay faded away
+}
+
+TEST_F(HouseTest, ToiletAtFiftyEightOrWhileBusyDoesNothing) {
+  StartHouse();
+  S_WCManager::currentWcLevel = 0.58f;
+  l->UseWC();
+  EXPECT_FALSE(S_WCManager::usingWC);
+  S_WCManager::currentWcLevel = 0.3f;
+  S_WCManager::usingShower = true;
+  l->UseWC();
+  EXPECT_FALSE(S_WCManager::usingWC);
+}
+
+TEST_F(HouseTest, ExitMenuDuringTheToiletKeepsThePetHidden) {
+  StartHouse();
+  S_WCManager::currentWcLevel = 0.3f;
+  l->GoToToalet();
+  harness->Back();
+  harness->Frames(1);
+  ASSERT_TRUE(Shown("exitMenu"));
+  harness->Back();
+  harness->Frames(1);
+  EXPECT_FALSE(Shown("exitMenu"));
+  EXPECT_FALSE(l->character->activeSelf());
+}
+
+TEST_F(HouseTest, LightOffAloneStartsNoSleep) {
+  StartHouse();
+  l->GoToBedroom();
+  l->BedroomLightSwitch();
+  EXPECT_TRUE(l->darknessObj->activeSelf());
+  EXPECT_FALSE(S_SleepManager::isSleeping);
+  EXPECT_EQ(SettingsStore::GetInt("sleepingNow", 0), 0);
+}
+
+TEST_F(HouseTest, WakingAtTheTopPaysTheRiseAndClearsTheStart) {
+  StartHouse();
+  l->GoToBedroom();
+  S_SleepManager::currentSleepLevel = 0.5f;
+  SettingsStore::SetInt("sleepingNow", 1);
+  l->StartSleeping();
+  EXPECT_FLOAT_EQ(SettingsStore::GetFloat("sleepValueBeforeSleep"), 0.5f);
+  S_SleepManager::currentSleepLevel = 0.995f;
+  const int xpBefore = CoinAndLevelManager::xp;
+  l->CheckBedroomState();
+  harness->Seconds(1.0);
+  EXPECT_TRUE(S_SleepManager::isSleeping);
+  harness->Seconds(0.2);
+  EXPECT_FALSE(S_SleepManager::isSleeping);
+  EXPECT_EQ(CoinAndLevelManager::xp, xpBefore + 50);  // ceil((0.995.. - 0.5) * 100)
+  EXPECT_FLOAT_EQ(SettingsStore::GetFloat("sleepValueBeforeSleep", -1), 0);
+}
+
+TEST_F(HouseTest, SleepBetweenEightyFiveAndNinetyNineKeepsTheSleepyFlag) {
+  StartHouse();
+  l->GoToBedroom();
+  for (bool before : {true, false}) {
+    S_SleepManager::isSleepy = before;
+    S_SleepManager::currentSleepLevel = 0.9f;
+    l->CheckBedroomState();
+    EXPECT_EQ(S_SleepManager::isSleepy, before);
+  }
+}
+
+TEST_F(HouseTest, PlaceholderScenesLeadBackHome) {
+  StartHouse();
+  l->ShowMiniGamesMenu();
+  harness->Frames(2);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 2);
+  harness->Back();
+  harness->Frames(2);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
+}
