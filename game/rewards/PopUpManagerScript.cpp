@@ -1,0 +1,293 @@
+#include "game/rewards/PopUpManagerScript.hpp"
+
+#include <charconv>
+
+#include "engine/core/log.hpp"
+#include "engine/core/process_reset.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/CoinAndLevelManager.hpp"
+#include "game/core/LevelManagerScript.hpp"
+#include "game/core/UiBits.hpp"
+#include "game/rewards/PopupReferences.hpp"
+#include "game/rewards/RewardSounds.hpp"
+#include "game/rewards/WheelOffers.hpp"
+#include "game/shell/AdManager.hpp"
+
+namespace petnook {
+using engine::Debug;
+using engine::GameObject;
+using engine::ui::Button;
+
+namespace {
+constexpr const char* kNotEnoughGems = "Sorry, you dont have enought gems to buy this item!";
+constexpr const char* kNotEnoughCoins = "Sorry, you dont have enought coins to buy this item!";
+constexpr const char* kVideoFailed = "Something went wrong while you were watching video";
+constexpr float kVideoCheckDelay = 1.0f;
+
+GameObject* mainCanvas() {
+  LevelManagerScript* l = LevelManagerScript::Instance;
+  if (!l || !l->canvas || l->canvas->IsDestroyed()) return nullptr;
+  return l->canvas;
+}
+
+void showPet(bool shown) {
+  if (LevelManagerScript::Instance) ui::SetActive(LevelManagerScript::Instance->character, shown);
+}
+
+void wire(Button* button, std::function<void()> handler) {
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(std::move(handler));
+}
+
+void removePopup(engine::Ref<GameObject>& slot) {
+  if (GameObject* go = slot.get()) engine::Destroy(go);
+  slot = {};
+}
+}  // namespace
+
+bool ShopScreenLink::PriceOnScreen() const {
+  if (!Live() || !priceDisplayHolder) return false;
+  return ui::IsShown(priceDisplayHolder());
+}
+
+PopUpManagerScript::PopUpManagerScript() {
+  Expose("CloseNotificationPoup", &PopUpManagerScript::CloseNotificationPoup);
+  Expose("CloseAdaptLookShopPopup", &PopUpManagerScript::CloseAdaptLookShopPopup);
+  Expose("CloseLevelNotHighEnoughPopup", &PopUpManagerScript::CloseLevelNotHighEnoughPopup);
+  Expose("CloseBaloonPopup", &PopUpManagerScript::CloseBaloonPopup);
+  Expose("BuyThisItem", &PopUpManagerScript::BuyThisItem);
+  Expose("BuyThisAsset", &PopUpManagerScript::BuyThisAsset);
+  Expose("BuyItemEarly", &PopUpManagerScript::BuyItemEarly);
+  Expose("ShowBaloonPopup", &PopUpManagerScript::ShowBaloonPopup);
+  Expose("WatchVideoAndEnableSpin", &PopUpManagerScript::WatchVideoAndEnableSpin);
+  Expose("ShowSpinAfterVideo", &PopUpManagerScript::ShowSpinAfterVideo);
+}
+
+PopUpManagerScript::~PopUpManagerScript() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void PopUpManagerScript::Awake() {
+  Instance = this;
+  engine::DontDestroyOnLoad(gameObject());
+}
+
+void PopUpManagerScript::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+PopUpManagerScript* PopUpManagerScript::CreateIfMissing(const engine::Template& managerTemplate) {
+  if (Instance && !Instance->gameObject()->IsDestroyed()) return Instance;
+  Debug::Log("NEW MANAGER");
+  engine::Instantiate(managerTemplate);
+  return Instance;
+}
+
+// ---------------- placing ----------------
+
+PopupReferences* PopUpManagerScript::Place(const engine::Template& tmpl, engine::Ref<GameObject>& slot,
+                                           bool notification) {
+  // Mini-game scenes and the make-up scene have no main canvas: notifications go on their own "Canvas".
+  GameObject* parent = mainCanvas();
+  if (!parent && notification) parent = GameObject::Find("Canvas");
+  if (!parent) {
+    Debug::Log("No canvas to show the popup on");
+    return nullptr;
+  }
+  if (!tmpl) {
+    Debug::Log("The popup has no template");
+    return nullptr;
+  }
+  canvasParent = engine::ui::RectTransform::Of(parent);
+  GameObject* popup = engine::Instantiate(tmpl, parent->transform());
+  slot = popup;
+  if (auto* rt = engine::ui::RectTransform::Of(popup)) {
+    rt->localScale = {1, 1, 1};
+    rt->localRotation = {};
+    rt->Stretch();  // both corner offsets zero: it fills the parent
+    rt->anchoredPosition = {0, 0};
+    rt->localPosition = {0, 0, 0};
+  }
+  auto* refs = popup->GetComponentInChildren<PopupReferences>(true);
+  if (!refs) Debug::Log("The popup template has no PopupReferences");
+  return refs;
+}
+
+engine::SpritePtr PopUpManagerScript::CurrencySprite(bool gems) const { return gems ? diamondSprite : coinSprite; }
+
+// ---------------- the four popups ----------------
+
+void PopUpManagerScript::ShowNotificationPopup(const std::string& message) {
+  PopupReferences* r = Place(notificationPopup, newNotificationPopup, true);
+  if (!r) return;
+  ui::SetText(r->firstText, message);
+  wire(r->okButton, [this] { CloseNotificationPoup(); });
+}
+
+void PopUpManagerScript::ShowAdaptLookShopPopup(const std::string& itemName, const std::string& price, bool gems) {
+  int parsed = 0;
+  const auto [end, ec] = std::from_chars(price.data(), price.data() + price.size(), parsed);
+  if (ec != std::errc{} || end != price.data() + price.size()) {
+    Debug::Log("Buy popup: the price \"" + price + "\" is not a whole number");
+    return;
+  }
+  itemPrice = parsed;
+  useGems = gems;
+  Debug::Log(std::to_string(itemPrice));
+  PopupReferences* r = Place(adaptLookShopPopup, newAdaptLookShopPopup, false);
+  if (!r) return;
+  ui::SetText(r->firstText, itemName);
+  ui::SetText(r->secondText, price);
+  wire(r->noButton, [this] { CloseAdaptLookShopPopup(); });
+  if (r->currencyDisplay) r->currencyDisplay->sprite = CurrencySprite(useGems);
+  // The furnishing menu shows its price holder while it sells; otherwise the wardrobe is selling.
+  if (inventoryShop.PriceOnScreen()) wire(r->yesButton, [this] { BuyThisItem(); });
+  else wire(r->yesButton, [this] { BuyThisAsset(); });
+}
+
+void PopUpManagerScript::ShowLevelNotHighEnoughToBuy(const std::string& itemName, const std::string& levelRequired,
+                                                     int price, bool gems) {
+  useGems = gems;
+  itemPrice = price;
+  PopupReferences* r = Place(levleNotHightEnoughPopup, newlevleNotHightEnoughPopup, false);
+  if (!r) return;
+  ui::SetText(r->firstText, itemName);
+  ui::SetText(r->secondText, levelRequired);
+  ui::SetText(r->thirdText, std::to_string(price));
+  if (r->currencyDisplay) r->currencyDisplay->sprite = CurrencySprite(useGems);
+  wire(r->closeButton, [this] { CloseLevelNotHighEnoughPopup(); });
+  wire(r->yesButton, [this] { BuyItemEarly(); });
+}
+
+void PopUpManagerScript::ShowBaloonPopup() {
+  PopupReferences* r = Place(baloonPopup, newBaloonPopup, false);
+  if (!r) return;
+  wire(r->closeButton, [this] { CloseBaloonPopup(); });
+  wire(r->yesButton, [this] { WatchVideoAndEnableSpin(); });
+}
+
+// ---------------- closing ----------------
+
+void PopUpManagerScript::CloseNotificationPoup() {
+  WheelOffers::PlayClickSound();
+  removePopup(newNotificationPopup);
+}
+
+void PopUpManagerScript::CloseAdaptLookShopPopup() {
+  WheelOffers::PlayClickSound();
+  removePopup(newAdaptLookShopPopup);
+}
+
+void PopUpManagerScript::CloseLevelNotHighEnoughPopup() {
+  WheelOffers::PlayClickSound();
+  removePopup(newlevleNotHightEnoughPopup);
+}
+
+void PopUpManagerScript::CloseBaloonPopup() {
+  WheelOffers::PlayClickSound();
+  showPet(true);
+  removePopup(newBaloonPopup);
+}
+
+// ---------------- buying ----------------
+
+void PopUpManagerScript::Pay() {
+  if (useGems) CoinAndLevelManager::totalGems -= itemPrice;
+  else CoinAndLevelManager::totalCoins -= itemPrice;
+  // Shows both totals and saves them at once, so the purchase survives an immediate quit.
+  LevelManagerScript::UpdateGemAndCoinDisplays(0, 0);
+}
+
+// The caller checked the balance before it opened the popup.
+void PopUpManagerScript::BuyThisItem() {
+  Pay();
+  if (inventoryShop.Live() && inventoryShop.BuyAndUnlockItem) inventoryShop.BuyAndUnlockItem();
+  else Debug::Log("Bought a furnishing with no furnishing inventory to unlock it");
+  CloseAdaptLookShopPopup();
+}
+
+void PopUpManagerScript::BuyThisAsset() {
+  Pay();
+  if (wardrobeShop.Live() && wardrobeShop.BuyAndUnlockItem) wardrobeShop.BuyAndUnlockItem();
+  else Debug::Log("Bought a wardrobe item with no wardrobe to unlock it");
+  CloseAdaptLookShopPopup();
+}
+
+void PopUpManagerScript::BuyItemEarly() {
+  const int balance = useGems ? CoinAndLevelManager::totalGems : CoinAndLevelManager::totalCoins;
+  if (balance < itemPrice) {
+    StartSequence(DelayPopUp());
+  } else {
+    Pay();
+    ShopScreenLink& shop = inventoryShop.PriceOnScreen() ? inventoryShop : wardrobeShop;
+    if (shop.Live() && shop.BuyAndUnlockItem) shop.BuyAndUnlockItem();
+    else Debug::Log("Bought an item early with no shop screen to unlock it");
+  }
+  CloseLevelNotHighEnoughPopup();
+}
+
+// One frame later, so the level-too-low popup is gone when the notification comes up.
+engine::Sequence PopUpManagerScript::DelayPopUp() {
+  const bool gems = useGems;
+  co_await engine::NextFrame{};
+  ShowNotificationPopup(gems ? kNotEnoughGems : kNotEnoughCoins);
+}
+
+// ---------------- the balloon's video ----------------
+
+void PopUpManagerScript::WatchVideoAndEnableSpin() {
+  WheelOffers::PlayClickSound();
+  showPet(false);
+  removePopup(newBaloonPopup);
+  AdManager::ShowRewardVideo();
+  Invoke("ShowSpinAfterVideo", kVideoCheckDelay);
+}
+
+// The flag is read this once: a host answer that comes later grants nothing.
+void PopUpManagerScript::ShowSpinAfterVideo() {
+  if (AdManager::didFinishWatchingVideo) {
+    WheelOffers::ShowSpinMenu();
+    AdManager::FlurryStackedEvent("WatchedVideo", "BaloonVideo");
+  } else {
+    showPet(true);
+    removePopup(newBaloonPopup);
+    ShowNotificationPopup(kVideoFailed);
+  }
+}
+
+// ---------------- the back key ----------------
+
+engine::Ref<GameObject>& PopUpManagerScript::SlotOf(PopupKind kind) {
+  return const_cast<engine::Ref<GameObject>&>(static_cast<const PopUpManagerScript*>(this)->SlotOf(kind));
+}
+
+const engine::Ref<GameObject>& PopUpManagerScript::SlotOf(PopupKind kind) const {
+  switch (kind) {
+    case PopupKind::BuyConfirmation: return newAdaptLookShopPopup;
+    case PopupKind::Notification: return newNotificationPopup;
+    case PopupKind::LevelTooLow: return newlevleNotHightEnoughPopup;
+    case PopupKind::Baloon: break;
+  }
+  return newBaloonPopup;
+}
+
+std::vector<PopUpManagerScript::OpenPopup> PopUpManagerScript::OpenPopupsInBackKeyOrder() const {
+  std::vector<OpenPopup> open;
+  for (PopupKind k : {PopupKind::BuyConfirmation, PopupKind::Notification, PopupKind::LevelTooLow, PopupKind::Baloon})
+    if (GameObject* go = SlotOf(k).get(); go && !go->IsDestroyed()) open.push_back({k, go});
+  return open;
+}
+
+void PopUpManagerScript::RemovePopup(PopupKind kind) { removePopup(SlotOf(kind)); }
+
+void PopUpManagerScript::Reset() {
+  Instance = nullptr;
+  inventoryShop = {};
+  wardrobeShop = {};
+}
+static engine::ResetOnRestart reset("PopUpManagerScript", PopUpManagerScript::Reset);
+
+}  // namespace petnook
