@@ -451,6 +451,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
   // Changed pixels: geometry already batched must still see the old ones. A first upload only fills
   // space nothing drawn so far uses, so the batch can go on.
   if (t.gpuVersion_ != 0) Flush();
+  t.EnsurePixels();
   if (t.atlasX_ >= 0) {
     render_internal::UploadPadded(t.gpu_, t.atlasX_, t.atlasY_, t.width_, t.height_, t.pixels_.data(), t.width_);
   } else {

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <unordered_map>
+#include <utility>
 #include <unordered_set>
 
 #include "engine/core/log.hpp"
@@ -27,6 +31,21 @@ struct Cache {
 Cache& cache() {
   static Cache c;
   return c;
+}
+
+// The size from a PNG's header (the IHDR chunk right after the signature), without decoding it.
+bool pngSize(const std::string& path, int& w, int& h) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (!std::equal(kSig, kSig + 8, head) || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+  auto be32 = [](const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; };
+  const uint32_t pw = be32(head + 16), ph = be32(head + 20);
+  if (pw == 0 || ph == 0 || pw > 16384 || ph > 16384) return false;
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
 }
 
 // Reads any SDL_image format into straight RGBA8 rows, top row first.
@@ -119,6 +138,26 @@ Texture::Texture(int w, int h, std::string name)
     : width_(std::max(1, w)), height_(std::max(1, h)), name_(std::move(name)),
       pixels_(static_cast<size_t>(width_) * height_, 0) {}
 
+Texture::Texture(int w, int h, std::string name, bool)
+    : width_(std::max(1, w)), height_(std::max(1, h)), name_(std::move(name)) {}
+
+void Texture::EnsurePixels() const {
+  if (pendingPath_.empty()) return;
+  const std::string path = std::exchange(pendingPath_, std::string());
+  pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+  SDL_Surface* s = loadRGBA(path);
+  if (!s || s->w != width_ || s->h != height_) {
+    Debug::Log("Texture unreadable: " + name_ + " (" + (s ? "size changed" : IMG_GetError()) + ")");
+    std::fill(pixels_.begin(), pixels_.end(), pack(Color(1, 0, 1, 1)));
+    if (s) SDL_FreeSurface(s);
+    return;
+  }
+  for (int y = 0; y < s->h; ++y)
+    SDL_memcpy(pixels_.data() + static_cast<size_t>(y) * s->w, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+               static_cast<size_t>(s->w) * 4);
+  SDL_FreeSurface(s);
+}
+
 Texture::~Texture() {
   // An atlas page belongs to its renderer, not to the textures packed into it.
   if (gpu_ && atlasX_ < 0 && render_internal::RendererAlive(gpuRenderer_)) SDL_DestroyTexture(gpu_);
@@ -132,9 +171,13 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
   // The PNG first: a resource of the same name with another extension (a .json beside it) must not win.
   std::string path = Resources::FindFile(key + ".png");
   if (path.empty()) path = Resources::FindFile(key);
-  SDL_Surface* s = path.empty() ? nullptr : loadRGBA(path);
+  int w = 0, h = 0;
   std::shared_ptr<Texture> t;
-  if (s) {
+  if (!path.empty() && pngSize(path, w, h)) {
+    t.reset(new Texture(w, h, key, /*pixelsLater=*/true));
+    t->pendingPath_ = path;
+    t->shareable_ = true;
+  } else if (SDL_Surface* s = path.empty() ? nullptr : loadRGBA(path)) {
     t.reset(new Texture(s->w, s->h, key));
     for (int y = 0; y < s->h; ++y)
       SDL_memcpy(t->pixels_.data() + static_cast<size_t>(y) * s->w, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
@@ -180,12 +223,14 @@ void Texture::ClearCache() {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  EnsurePixels();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   return unpack(pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x]);
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
+  EnsurePixels();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x] = pack(c);
 }

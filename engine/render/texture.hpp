@@ -55,15 +55,23 @@ class Texture {
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
   void Apply() { ++version_; }
-  const std::vector<uint32_t>& rgba() const { return pixels_; }  // ABGR8888 words (R in the low byte), top row first
+  const std::vector<uint32_t>& rgba() const {  // ABGR8888 words (R in the low byte), top row first
+    EnsurePixels();
+    return pixels_;
+  }
 
  private:
   friend class Renderer;
   Texture(int w, int h, std::string name);
+  Texture(int w, int h, std::string name, bool pixelsLater);
+  // A texture loaded by name decodes its file on first use of its pixels: a scene can hold many
+  // pictures it never draws (headless runs draw nothing) without paying for their decoding.
+  void EnsurePixels() const;
+  mutable std::string pendingPath_;
   int width_ = 0, height_ = 0;
   std::string name_;
   bool placeholder_ = false;
-  std::vector<uint32_t> pixels_;
+  mutable std::vector<uint32_t> pixels_;
   uint64_t version_ = 1;
   // Loaded-by-name textures live for the process, so the renderer may pack them into a shared atlas page
   // (many sprites then draw in one batch); made ones get a GPU texture of their own.
