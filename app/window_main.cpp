@@ -1,5 +1,6 @@
 #include "app/window_main.hpp"
 
+#include <chrono>
 #include <iostream>
 
 #include "engine/audio/audio_system.hpp"
@@ -11,6 +12,14 @@
 #include "scenes/game_boot.hpp"
 
 namespace petnook {
+namespace {
+// The process's start, as near as a program can tell: its first static initialisation.
+const auto kProcessStart = std::chrono::steady_clock::now();
+long MillisecondsSinceStart() {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart).count());
+}
+}  // namespace
 
 int RunGame(const AppOptions& options) {
   engine::Debug::SetLogFile(options.boot.storePath.empty() && !options.headless
@@ -19,11 +28,6 @@ int RunGame(const AppOptions& options) {
   if (!engine::Window::Open({.headless = options.headless})) {
     std::cerr << "petnook: could not open a window (is a display available? try --headless)\n";
     return 1;
-  }
-  if (!options.headless) {
-    // Sound and microphone for real; without a sound card the game plays on silently.
-    engine::AudioSystem::UseSdlOutput();
-    engine::AudioSystem::UseSdlCapture();
   }
   BootGame(options.boot);
   if (!options.screenshot.empty()) {
@@ -44,7 +48,13 @@ int RunGame(const AppOptions& options) {
     if (!ok) std::cerr << "petnook: could not write " << options.screenshot << "\n";
     return ok ? 0 : 1;
   }
-  engine::Window::Run();
+  // The first frame goes on screen before the sound device opens: probing for one can take a while on a
+  // machine without a sound server. Until then the game plays on the silent device.
+  engine::Window::Frame(1.0f / 60.0f);
+  engine::Debug::Log("First frame on screen " + std::to_string(MillisecondsSinceStart()) + " ms after start");
+  engine::AudioSystem::UseSdlOutput();
+  engine::AudioSystem::UseSdlCapture();
+  if (options.screenshotFrames != 1) engine::Window::Run(options.screenshotFrames > 0 ? options.screenshotFrames - 1 : 0);
   EndProcess(true);
   engine::Window::Close();
   return 0;
