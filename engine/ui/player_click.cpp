@@ -54,12 +54,8 @@ bool ClickAsPlayer(GameObject* go, std::string* whyNot) {
   if (FindEventHandler<IPointerClickHandler>(top) != handler)
     return fail(name + " is covered at its centre " + where + " by \"" + top->name + "\"");
 
-  InputEvent e;
-  e.position = c;
-  e.type = InputEvent::Type::PointerDown;
-  Input::Queue(e);
-  e.type = InputEvent::Type::PointerUp;
-  Input::Queue(e);
+  Input::Queue(InputEvent::Down(c));
+  Input::Queue(InputEvent::Up(c));
   if (whyNot) whyNot->clear();
   return true;
 }
