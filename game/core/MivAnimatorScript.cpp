@@ -51,6 +51,21 @@ MivAnimatorScript::MivAnimatorScript() {
 #undef PETNOOK_FORWARD
 }
 
+const std::vector<std::string>& MivAnimatorScript::ReceiverNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n = {"StartRecorder", "StopRecorder", "RandomizeStates", "TurnOnLight", "TurnOffLight",
+                                  "SetSleepStateTrue", "SetHitStateToTrue", "SetHitStateToFalse",
+                                  "ActivateShowerRoomWaterSplash", "ChangeGlassesParent", "Play_kupanjeIddle_Sound0",
+                                  "Play_spGlavno_Sound0", "StopHrkanjeAudio", "Play_ClappingSound",
+                                  "Play_characterFallingAudio", "Play_characterHitTheFloorAudio"};
+#define PETNOOK_VOICE_NAME(name) n.push_back("Play_" #name);
+    PETNOOK_PET_VOICE_CLIPS(PETNOOK_VOICE_NAME)
+#undef PETNOOK_VOICE_NAME
+    return n;
+  }();
+  return names;
+}
+
 void MivAnimatorScript::Awake() {
   audioManager = engine::GameObject::FindIncludingInactive(kTalkingRoomObject);
   LoadMakeUp();

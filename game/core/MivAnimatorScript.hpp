@@ -4,6 +4,7 @@
 // and, when the pet is made, paints its make-up layers with the colours the make-up scene stored.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 
@@ -28,6 +29,9 @@ class MivAnimatorScript : public engine::Component {
   // The object carrying the talking-room controller, looked up by name when the pet is made.
   static constexpr const char* kTalkingRoomObject = "sceneManagaerRef";
   engine::GameObject* audioManager = nullptr;
+
+  // Every event name the pet's states may raise on this receiver.
+  static const std::vector<std::string>& ReceiverNames();
 
   void Awake() override;
   // Reads the seven stored colours onto the make-up layers (absent keys give no make-up).
