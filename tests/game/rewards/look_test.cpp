@@ -128,8 +128,8 @@ TEST_F(LookTest, APrizeIsShownOnItsBackdropWithTheClaimButtonWithinReach) {
   harness->Frames(1);
   ExpectTappable("claimButton");
   Shot("wheel_prize");
-  // The jackpot and the potions have displays of their own.
-  for (int index : {6, 2}) {
+  // The jackpot, the potions and the coins each have a display of their own.
+  for (int index : {6, 2, 11}) {
     wheel->coinsOrDiamondsWon->SetActive(false);
     wheel->potionWons->SetActive(false);
     wheel->jackpotWon->SetActive(false);
