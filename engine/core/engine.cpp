@@ -1,5 +1,6 @@
 #include "engine/core/engine.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,10 @@ bool Engine::quitRequested() { return st().quit; }
 
 void Engine::RunFrame(float unscaledSeconds) {
   auto& s = st();
-  Time::BeginFrame(unscaledSeconds);
-  Host::Bridge().Tick(Time::unscaledDeltaTime());
+  // While the host shows something over the game (an ad, a dialog) the game is paused, as an app behind
+  // another activity is: game time stands still, the frame still runs for input and drawing.
+  Host::Bridge().Tick(std::max(0.0f, unscaledSeconds));
+  Time::BeginFrame(unscaledSeconds, Host::Bridge().CoversGame());
   Host::DeliverPending();
   Input::BeginFrame();
   Lifecycle::RunStarts();

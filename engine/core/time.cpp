@@ -11,9 +11,9 @@ double Time::time_ = 0, Time::unscaledTime_ = 0;
 int64_t Time::frameCount_ = 0;
 bool Time::inFixed_ = false;
 
-void Time::BeginFrame(float unscaledSeconds) {
+void Time::BeginFrame(float unscaledSeconds, bool paused) {
   unscaledDelta_ = std::max(0.0f, unscaledSeconds);
-  delta_ = std::min(unscaledDelta_, maximumDeltaTime) * std::max(0.0f, timeScale);
+  delta_ = paused ? 0.0f : std::min(unscaledDelta_, maximumDeltaTime) * std::max(0.0f, timeScale);
   time_ += delta_;
   unscaledTime_ += unscaledDelta_;
   ++frameCount_;

@@ -20,7 +20,8 @@ class Time {
   static bool inFixedStep() { return inFixed_; }
 
   // Engine side: one frame of `unscaledSeconds` of real time.
-  static void BeginFrame(float unscaledSeconds);
+  // `paused`: the app is behind something else; game time stands still, real time goes on.
+  static void BeginFrame(float unscaledSeconds, bool paused = false);
   static void SetInFixedStep(bool v) { inFixed_ = v; }
   static void Reset();
 

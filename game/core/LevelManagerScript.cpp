@@ -21,6 +21,7 @@
 #include "game/core/S_TimeManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/UiBits.hpp"
+#include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -52,11 +53,14 @@ void LevelManagerScript::Awake() {
   characterAnimator = character ? character->GetComponentInChildren<engine::Animator>(true) : nullptr;
   NeedsDesign::SetCurrent(this);
   dragTreshold = engine::Screen::dpi / 80.0f * 10.0f;
+  SetUpRecorder();
   AdManager::HideBanner();
 }
 
 void LevelManagerScript::Start() {
   if (!alreadyStarted) AdManager::ShowInterstitial();
+  if (!alreadyStarted) CheckRatingPrompt();
+  if (managerTemplate) PopUpManagerScript::CreateIfMissing(managerTemplate);
   s_coinDisplay = coinDisplay;
   s_gemDisplay = gemDisplay;
   CheckStates();
@@ -72,13 +76,14 @@ void LevelManagerScript::Start() {
   s_defaultAnimator = characterAnimator;
   s_goToToaletButton = wcBgButton;
   ui::SetActive(currencyDisplaysHolder, true);
+  shouldSetSpinTime = true;
   InitManagers();
   RefreshDisplays();
   if (SettingsStore::GetInt("bedroomLast", 0) == 1 && SettingsStore::GetInt("sleepingNow", 0) == 1) GoToBedroom();
   else GoToLivingRoom();
   ui::SetActive(character, false);
   AdManager::ShowBanner();
-  ui::SetActive(character, true);
+  if (!ui::IsShown(rateMenu)) ui::SetActive(character, true);  // the pet waits behind the rating prompt
   alreadyStarted = true;
 }
 
@@ -152,7 +157,7 @@ void LevelManagerScript::CheckStates() {
     if (ui::IsShown(baloon)) ui::SetActive(baloon, false);
     AdManager::CheckIfVideoAvailable();
   } else if (baloon && !ui::IsShown(baloon)) {
-    ui::SetActive(baloon, true);
+    ActivateBaloon();
   }
 }
 
@@ -215,6 +220,7 @@ void LevelManagerScript::EnableSpin() {
   ui::SetInteractable(Instance->activateSpinButton, true);
   ui::SetIconColor(Instance->activateSpinButton, engine::Color::white());
   ui::SetActive(Instance->spinTimer, false);
+  AnimateSpinButton(true);
 }
 
 void LevelManagerScript::DisableSpin() {
@@ -223,6 +229,7 @@ void LevelManagerScript::DisableSpin() {
   ui::SetInteractable(Instance->activateSpinButton, false);
   ui::SetIconColor(Instance->activateSpinButton, engine::Color(0.5f, 0.5f, 0.5f, 1));
   ui::SetActive(Instance->spinTimer, true);
+  AnimateSpinButton(false);
 }
 
 // ---------------- currencies and experience ----------------

@@ -1,6 +1,7 @@
 #pragma once
 // The main scene's controller: starts the need meters, the tick and the balances, runs the experience bar,
 // and (with the room entries) moves the pet between the rooms of the house.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   engine::GameObject* exitMenu = nullptr;
   engine::GameObject* mixerMenu = nullptr;
   engine::GameObject* devPanel = nullptr;  // the developer operations, shown with --dev
+  engine::Template managerTemplate;        // the shared manager object that carries the popup manager
   // Scenes that are not in this build yet open this placeholder instead (it says so and returns).
   static constexpr const char* kPlaceholderScene = "ComingSoon";
 
@@ -171,6 +173,57 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void EraseAllSettings();
   void QuitApp();
 
+  // ---- prompts, permission, wheel offers ----
+  engine::GameObject* rateMenu = nullptr;  // the rating prompt: a rate button and a decline button
+  bool tmpRecState = false;                // the recorder switch, kept while the rating prompt is up
+  static inline bool hasRecPremission = false;
+  static inline bool isRecordingEnabled = false;  // the talking room listens only while the switch is on
+  engine::ui::Image* recorderToggle = nullptr;
+  engine::SpritePtr onToggle, offToggle;
+  engine::GameObject* recorderRoomButton = nullptr;  // shown only while the recorder is on
+  engine::Template spinMenuTemplate;                 // the prize wheel's panel
+  engine::Ref<engine::GameObject> newSpinMenu;
+  bool shouldSetSpinTime = true;  // claiming starts a new cool-down; the balloon's spin clears it
+  static constexpr float kAskForPremissionDelay = 5;
+
+  // The rating prompt, once per process on the first main-scene start.
+  void CheckRatingPrompt();
+  void RateApp();
+  void DontRate();
+  void OpenAppInTheStore(const std::string& packageName);
+  // The microphone permission and the recorder switch, when the scene is created.
+  void SetUpRecorder();
+  void EnableRecorder();
+  void AskForRecordingPremission();
+  void GivePremissionToRecordAudioFromAS(const std::string& answer);
+  void ShowSpinMenu();
+  void Claim();
+  void CloseSpinMenu();
+  // The wheel button's own animation: lively while a spin is free, still while it is locked.
+  static void AnimateSpinButton(bool free);
+  void ActivateBaloon();
+  // A tap released on the balloon's collider "poklon".
+  void PopBaloon();
+  void ShowBaloonPopup();
+  void PlayBaloonPopAudio();
+
+  bool ExposePromptOperations();
+  bool promptOperationsExposed_ = ExposePromptOperations();
+
+  // ---- potions ----
+  static inline std::optional<int32_t> potionToUseId;  // which potion the open panel offers
+  engine::Template potionPanelTemplate;
+  engine::Ref<engine::GameObject> newPotionMenu;
+  static constexpr float kTurnLightOnAfterSleepPotion = 6.5f;
+  void ShowUsePotionPanel(int potionID);
+  void DrinkHappinessPotion();
+  void DrinkHungerPotion();
+  void DrinkSleepPotion();
+  void DrinkMAXPotion();
+  void DrinkHappinessPotionFromKitchen();
+  void DrinkHungerPotionFromKitchen();
+  void DrinkSleepPotionFromKitchen();
+
   bool PetShown() const;
   // The experience bar's fill as animated (also without a bar in the scene).
   float xpBarFill() const { return xpBarFill_; }
@@ -184,6 +237,58 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void UseController(const std::string& controller);
   void ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown);
   float xpBarFill_ = 0;  // the bar's fill, kept here too so the animation runs without a bar
+
+  // ---- touch ----
+  // Taps and strokes on the pet and the furniture (LevelManagerScriptTouch.cpp); `dragTreshold` and the
+  // hit lock `isHit` are with the statics above.
+ public:
+  engine::Vector2 startPos{};  // pixels, where the current touch began
+  bool checkForHappinessInc = false;
+  bool increaseHappiness = false;
+  float happinesAtStart = 0, happinesAtEnd = 0;
+  static inline bool mouseMoved = false;
+  static inline bool checkIfMoved = false;
+  static inline int hitsInHead = 0;
+
+  // What touches ask of the room controllers that build on this one. Each fills its entries when it
+  // starts and empties them when it goes; an unset question answers no, an unset action does nothing.
+  struct TouchLinks {
+    std::function<bool()> furnishingMenuOpen;
+    std::function<bool()> spinOrPotionMenuOpen;  // a wheel or potion panel over the room
+    std::function<bool()> kitchenShopReady;      // the furnishing inventory and the food shop exist
+    std::function<bool()> shopPanelShown;
+    std::function<void()> ShowKitchenShopMenu;
+    std::function<bool()> activatedSomeFoam;     // the sponge raised foam on the pet
+    std::function<void()> DisposeFoam;           // the foam starts fading
+    std::function<void()> SetDisposeFoamToFalse; // the shower's reset once the foam has faded
+    std::function<void()> PopGiftBalloon;        // the gift balloon's collider "poklon" was tapped
+  };
+  static inline TouchLinks touchLinks;
+
+  void ResetHitsInHeadAndSetHitStateToTrue();
+  void SetHitStateToFalse();
+  void SetDisposeFoamToFalse();
+  // Each frame: the touch that began, is held or ended, then the stroke's happiness gain.
+  void HandleTouch();
+  static void ResetTouch();
+
+ private:
+  bool TouchIgnored() const;
+  // The name of the nearest collider under the pointer; empty when nothing (or the interface) is there.
+  std::string ColliderUnderPointer() const;
+  void TouchBegan();
+  void TouchHeld();
+  void TouchReleased();
+  void PettingGain();
+  void BeganInLivingRoom(const std::string& collider);
+  void BeganInBedroom(const std::string& collider);
+  void BeganInShowerRoom(const std::string& collider);
+  void BeganInToilet(const std::string& collider);
+  void BeganInKitchen(const std::string& collider);
+  void ReleasedInLivingRoom(const std::string& collider);
+  // The animation events and the scheduled foam reset call these by name.
+  bool ExposeTouchOperations();
+  bool touchOperationsExposed_ = ExposeTouchOperations();
 };
 
 }  // namespace petnook

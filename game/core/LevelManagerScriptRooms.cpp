@@ -14,6 +14,7 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/UiBits.hpp"
+#include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -235,6 +236,7 @@ void LevelManagerScript::DontQuit() {
 
 void LevelManagerScript::Update() {
   using engine::Input;
+  HandleTouch();
   const bool touched = Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
   if (Input::GetKeyDown(engine::KeyCode::Escape) && !touched) HandleBackKey();
 }
@@ -245,6 +247,8 @@ void LevelManagerScript::HandleBackKey() {
   } else if (ui::IsShown(exitMenu)) {
     exitMenu->SetActive(false);
     if (!newUsingToaletObject) ui::SetActive(character, true);
+  } else if (ui::IsShown(rateMenu)) {
+    rateMenu->SetActive(false);
   } else if (ui::IsShown(showerRoomHolder)) {
     GoToToalet();
     return;
@@ -252,6 +256,18 @@ void LevelManagerScript::HandleBackKey() {
     // Closing the recording room goes back to the living room.
     GoToLivingRoom();
     return;
+  } else if (auto open = PopUpManagerScript::Instance ? PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder()
+                                                      : std::vector<PopUpManagerScript::OpenPopup>{};
+             !open.empty()) {
+    if (open.front().kind == PopUpManagerScript::PopupKind::Baloon && AudioManager::Instance &&
+        AudioManager::Instance->effectsAsrc)
+      AudioManager::Instance->effectsAsrc->mute = false;
+    PopUpManagerScript::Instance->RemovePopup(open.front().kind);
+  } else if (newSpinMenu && !newSpinMenu->IsDestroyed()) {
+    ui::SetActive(character, true);
+    engine::Destroy(newSpinMenu.get());
+  } else if (newPotionMenu && !newPotionMenu->IsDestroyed()) {
+    engine::Destroy(newPotionMenu.get());
   } else {
     StopRecorder();
     ui::SetActive(exitMenu, true);

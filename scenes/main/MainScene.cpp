@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/rewards/RewardTemplates.hpp"
 #include "scenes/game_boot.hpp"
 #include "scenes/main/house_rooms.hpp"
 #include "scenes/main/main_menus.hpp"
@@ -132,6 +133,7 @@ void BuildMainScene(engine::Scene&) {
   auto* controllerObject = GameObject::Create("LevelManager");
   auto* l = controllerObject->AddComponent<LevelManagerScript>();
   designMeters(*l);
+  l->managerTemplate = reward_templates::ManagerTemplate();
   house::BuildRooms(*l);
   l->petScale = kPetScale;
   l->character = buildPet();

@@ -100,3 +100,15 @@ TEST(AdManagerAnswers, LetterCaseIsIgnored) {
   for (const char* yes : {"true", "True", "TRUE"}) EXPECT_TRUE(AdManager::ParseAnswer(yes));
   for (const char* no : {"false", "False", "", "yes", "1"}) EXPECT_FALSE(AdManager::ParseAnswer(no));
 }
+
+TEST_F(DesktopHostTest, GameTimeStandsStillWhileTheHostCoversTheGame) {
+  AdManager::ShowRewardVideo();
+  const double before = engine::Time::time();
+  harness->Seconds(2);
+  EXPECT_EQ(engine::Time::time(), before);  // like an app behind the video's activity
+  harness->Seconds(4);
+  EXPECT_FALSE(host->CoversGame());
+  const double after = engine::Time::time();
+  harness->Seconds(1);
+  EXPECT_GT(engine::Time::time(), after + 0.9);
+}

@@ -1,0 +1,300 @@
+// Touches on the pet and the furniture: a ray from the main camera through the pointer picks the nearest
+// collider, whose name says what was touched. In the living room a tap reacts when the finger lifts (so a
+// touch on the belly can still become a stroke); in the other rooms it reacts at once. A stroke across the
+// belly raises happiness while the finger is down and pays experience for the rise when it lifts.
+#include <cmath>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/process_reset.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics3d/physics3d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/event_system.hpp"
+#include "game/core/AnimBits.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/core/LevelManagerScript.hpp"
+#include "game/core/S_HappinesManager.hpp"
+#include "game/core/S_SleepManager.hpp"
+#include "game/core/S_WCManager.hpp"
+#include "game/core/UiBits.hpp"
+#include "game/core/pet/PetStateBehaviours.hpp"
+
+namespace petnook {
+namespace {
+
+// The pet's controllers name isHitStateChange and goIdleStateChange; they must be known before the first
+// animator plays, whichever way the pet was made.
+const bool kBehavioursRegistered = (pet::RegisterStateBehaviours(), true);
+
+AudioManager* bank() { return AudioManager::Instance; }
+
+bool Asked(const std::function<bool()>& question) { return question && question(); }
+void Do(const std::function<void()>& action) {
+  if (action) action();
+}
+
+// One of two (or three) reaction states, each equally likely.
+const char* OneOf(std::initializer_list<const char*> states) {
+  const int i = engine::Random::Range(0, static_cast<int>(states.size()));
+  return states.begin()[i];
+}
+
+}  // namespace
+
+bool LevelManagerScript::ExposeTouchOperations() {
+  (void)kBehavioursRegistered;
+  Expose("ResetHitsInHeadAndSetHitStateToTrue", [this] { ResetHitsInHeadAndSetHitStateToTrue(); });
+  Expose("SetHitStateToFalse", [this] { SetHitStateToFalse(); });
+  Expose("SetDisposeFoamToFalse", [this] { SetDisposeFoamToFalse(); });
+  return true;
+}
+
+void LevelManagerScript::ResetHitsInHeadAndSetHitStateToTrue() {
+  hitsInHead = 0;
+  isHit = true;
+}
+
+void LevelManagerScript::SetHitStateToFalse() { isHit = false; }
+
+void LevelManagerScript::SetDisposeFoamToFalse() { Do(touchLinks.SetDisposeFoamToFalse); }
+
+bool LevelManagerScript::TouchIgnored() const { return ui::IsShown(exitMenu) || !PetShown(); }
+
+std::string LevelManagerScript::ColliderUnderPointer() const {
+  // A tap on a button or panel belongs to the interface, not to what lies behind it.
+  if (engine::ui::EventSystem::IsPointerOverUI()) return {};
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return {};
+  const engine::Vector2 p = engine::Input::mousePosition();
+  engine::RaycastHit hit;
+  if (!engine::Physics3D::RaycastFromScreen(cam->ScreenPointToRay({p.x, p.y, 0}), &hit)) return {};
+  return hit.gameObject()->name;
+}
+
+void LevelManagerScript::HandleTouch() {
+  using engine::Input;
+  if (Input::GetMouseButtonDown(0)) {
+    checkForHappinessInc = false;
+    if (TouchIgnored()) return;
+    TouchBegan();
+  } else if (Input::GetMouseButton(0)) {
+    if (TouchIgnored()) return;
+    TouchHeld();
+  } else if (Input::GetMouseButtonUp(0)) {
+    if (TouchIgnored()) return;
+    TouchReleased();
+  }
+  PettingGain();
+}
+
+void LevelManagerScript::TouchBegan() {
+  const std::string collider = ColliderUnderPointer();
+  if (!collider.empty()) {
+    bool inHouseRoom = true;
+    if (ui::IsShown(livingroomHolder)) BeganInLivingRoom(collider);
+    else if (ui::IsShown(bedroomHolder)) BeganInBedroom(collider);
+    else if (ui::IsShown(showerRoomHolder)) BeganInShowerRoom(collider);
+    else if (ui::IsShown(toaletHolder)) BeganInToilet(collider);
+    else if (ui::IsShown(kitchenHolder)) BeganInKitchen(collider);
+    else inHouseRoom = false;
+    if (inHouseRoom) StopRecorder();
+  }
+  checkIfMoved = true;
+  mouseMoved = false;
+  startPos = engine::Input::mousePosition();
+}
+
+void LevelManagerScript::TouchHeld() {
+  const float moved = engine::Vector2::Distance(startPos, engine::Input::mousePosition());
+  if (moved > dragTreshold && checkIfMoved && ui::IsShown(livingroomHolder)) {
+    mouseMoved = true;
+    checkIfMoved = false;
+    if (checkForHappinessInc) {
+      anim::Play(characterAnimator, "mazenje", 0, 0);
+      increaseHappiness = true;
+      happinesAtStart = S_HappinesManager::currentHappinesLevel;
+    }
+  }
+}
+
+void LevelManagerScript::TouchReleased() {
+  if (!Asked(touchLinks.spinOrPotionMenuOpen) && ui::IsShown(livingRoomMenu)) {
+    const std::string collider = ColliderUnderPointer();
+    if (!collider.empty() && !mouseMoved) ReleasedInLivingRoom(collider);
+  }
+  if (anim::IsName(characterAnimator, 0, "BaseLayer.mazenje") ||
+      anim::IsName(characterAnimator, 0, "BaseLayer.mazenjeiddle")) {
+    happinesAtEnd = S_HappinesManager::currentHappinesLevel;
+    XpChange(static_cast<int>(std::ceil((happinesAtEnd - happinesAtStart) * 100.0f)));
+    anim::Play(characterAnimator, "mazenjekraj", 0, 0);
+    DeactivatePercents();
+  }
+  checkIfMoved = true;
+  mouseMoved = false;
+  increaseHappiness = false;
+}
+
+void LevelManagerScript::PettingGain() {
+  if (!increaseHappiness) return;
+  float& happiness = S_HappinesManager::currentHappinesLevel;
+  if (happiness < 0.99f) {
+    happiness = engine::Mathf::Clamp01(happiness + 0.01f * engine::Time::deltaTime());
+    ui::SetText(happinesPercent, std::to_string(static_cast<int>(std::ceil(happiness * 100.0f))) + "%");
+    ui::SetActive(happinesPercent, true);
+  }
+  CheckStates();
+}
+
+void LevelManagerScript::BeganInLivingRoom(const std::string& collider) {
+  AudioManager* a = bank();
+  if (collider == "Stomach") {
+    checkForHappinessInc = true;  // a stroke may follow
+  } else if (collider == "livingRoom_window") {
+    if (a) a->PlayWindowHit();
+  } else if (collider == "livingRoom_carpet") {
+    if (a) a->PlayCarpetHit();
+  } else if (collider == "livingRoom_wall") {
+    if (a) a->PlayWallHit();
+  } else if (collider == "livingRoom_Console") {
+    ShowMiniGamesMenu();
+    PlayClickSound();
+  }
+}
+
+void LevelManagerScript::BeganInBedroom(const std::string& collider) {
+  AudioManager* a = bank();
+  if (collider == "Head") {
+    if (S_SleepManager::isSleeping) {
+      if (!anim::IsName(characterAnimator, 0, "spudarac")) anim::Play(characterAnimator, "spudarac", 0, 0);
+    } else if (!anim::IsName(characterAnimator, 0, "sp lampa")) {
+      anim::Play(characterAnimator, "udaracglava2", 0, 0);
+    }
+    if (a) a->PlayHeadhHit();
+  } else if (collider == "bedroom_lamp") {
+    if (!Asked(touchLinks.furnishingMenuOpen)) BedroomLightSwitch();
+  } else if (collider == "bedroom_wallAsset") {
+    if (a) a->PlayWindowHit();
+  } else if (collider == "bedroom_bedBack") {
+    if (a) a->PlayBedingHit();
+  } else if (collider == "bedroom_wall") {
+    if (a) a->PlayWallHit();
+  }
+}
+
+void LevelManagerScript::BeganInShowerRoom(const std::string& collider) {
+  AudioManager* a = bank();
+  const bool onPet = collider == "Head" || collider == "Stomach";
+  if (onPet && Asked(touchLinks.activatedSomeFoam)) {
+    // Touching the soaped pet makes it shake the foam off.
+    anim::Play(characterAnimator, "kupanjac", 0, 0);
+    Do(touchLinks.DisposeFoam);
+    Invoke("SetDisposeFoamToFalse", 3.0f);
+    if (a) a->PlayHeadhHit();
+  } else if (collider == "Head") {
+    if (isHit) return;
+    anim::Play(characterAnimator, OneOf({"glava", "glava2"}), 0, 0);
+    if (a) a->PlayHeadhHit();
+  } else if (collider == "Stomach") {
+    if (isHit) return;
+    anim::Play(characterAnimator, "stomak", 0, 0);
+    isHit = true;
+    if (a) a->PlayStomachHit();
+  } else if (collider == "toalet_BucketFront") {
+    if (a) a->PlayBucketHit();
+  }
+}
+
+void LevelManagerScript::BeganInToilet(const std::string& collider) {
+  AudioManager* a = bank();
+  anim::SetInteger(characterAnimator, "hitsInTheHead", 0);
+  if (collider == "toaletbathFront") {
+    if (!Asked(touchLinks.furnishingMenuOpen) && !S_WCManager::usingWC) {
+      GoToShowerRoom();
+      PlayClickSound();
+    }
+  } else if (collider == "Head") {
+    anim::Play(characterAnimator, OneOf({"glava", "glava2"}), 0, 0);
+    if (a) a->PlayHeadhHit();
+  } else if (collider == "Stomach") {
+    if (isHit) return;
+    anim::Play(characterAnimator, "stomak", 0, 0);
+    isHit = true;
+    if (a) a->PlayStomachHit();
+  } else if (collider == "LegR") {
+    anim::Play(characterAnimator, OneOf({"nogad", "nogad2"}), 0, 0);
+    isHit = true;
+    if (a) a->PlayLegHit();
+  } else if (collider == "LegL") {
+    anim::Play(characterAnimator, OneOf({"nogal", "nogal2"}), 0, 0);
+    isHit = true;
+    if (a) a->PlayLegHit();
+  } else if (collider == "toalet_drape") {
+    if (a) a->PlayBedingHit();
+  } else if (collider == "toalet_door") {
+    if (a) a->PlayToaletDoorHit();
+  } else if (collider == "toalet_wall") {
+    if (a) a->PlayWallHit();
+  }
+}
+
+void LevelManagerScript::BeganInKitchen(const std::string& collider) {
+  AudioManager* a = bank();
+  anim::SetInteger(characterAnimator, "hitsInTheHead", 0);
+  if (collider == "kitchen_fridge") {
+    if (Asked(touchLinks.kitchenShopReady) && !ui::IsShown(mixerMenu) && !Asked(touchLinks.furnishingMenuOpen) &&
+        !Asked(touchLinks.shopPanelShown)) {
+      PlayClickSound();
+      Do(touchLinks.ShowKitchenShopMenu);
+    }
+  } else if (collider == "Head") {
+    anim::Play(characterAnimator, OneOf({"glava", "glava2"}), 0, 0);
+    if (a) a->PlayHeadhHit();
+  } else if (collider == "kitchen_wallAsset") {
+    if (a) a->PlayWindowHit();
+  } else if (collider == "kitchen_table") {
+    if (a) a->PlayTableHit();
+  } else if (collider == "kitchen_wall") {
+    if (a) a->PlayWallHit();
+  }
+}
+
+void LevelManagerScript::ReleasedInLivingRoom(const std::string& collider) {
+  AudioManager* a = bank();
+  if (collider == "poklon") {
+    Do(touchLinks.PopGiftBalloon);
+    return;
+  }
+  if (isHit) return;  // a reaction still plays: the pet's body ignores taps until it ends
+  if (collider == "Head") {
+    ++hitsInHead;
+    anim::SetInteger(characterAnimator, "hitsInTheHead", hitsInHead);
+    anim::Play(characterAnimator, OneOf({"glava", "glava2", "glava3"}), 0, 0);
+    if (a) a->PlayHeadhHit();
+  } else if (collider == "Stomach") {
+    anim::Play(characterAnimator, "stomak", 0, 0);
+    isHit = true;
+    if (a) a->PlayStomachHit();
+  } else if (collider == "LegR") {
+    anim::Play(characterAnimator, OneOf({"nogad", "nogad2"}), 0, 0);
+    if (a) a->PlayLegHit();
+  } else if (collider == "LegL") {
+    anim::Play(characterAnimator, OneOf({"nogal", "nogal2"}), 0, 0);
+    if (a) a->PlayLegHit();
+  } else if (collider == "Tail") {
+    anim::Play(characterAnimator, "rep", 0, 0);
+    if (a) a->PlayLegHit();
+  }
+}
+
+void LevelManagerScript::ResetTouch() {
+  mouseMoved = false;
+  checkIfMoved = false;
+  hitsInHead = 0;
+  touchLinks = {};
+}
+static engine::ResetOnRestart resetTouch("LevelManagerScript.touch", LevelManagerScript::ResetTouch);
+
+}  // namespace petnook
