@@ -8,6 +8,7 @@
 #include "scenes/game_boot.hpp"
 #include "scenes/main/house_rooms.hpp"
 #include "scenes/main/main_menus.hpp"
+#include "scenes/main/prompts_ui.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
 
@@ -144,6 +145,7 @@ void BuildMainScene(engine::Scene&) {
   menus::BuildRoomButtons(canvas, *l);
   menus::BuildRoomMenus(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
+  prompts::BuildPrompts(canvas, *l);
   if (CurrentBootOptions().dev) menus::BuildDevPanel(canvas, *l);
 }
 

@@ -1,0 +1,262 @@
+// The duties around the pet: the rating prompt every third start, the microphone permission with the
+// recorder switch, the wheel button and its panel, and the gift balloon that trades a video for a spin.
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/host_bridge.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/process_reset.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics3d/collider.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/core/AnimBits.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/core/LevelManagerScript.hpp"
+#include "game/core/S_TimeManager.hpp"
+#include "game/core/UiBits.hpp"
+#include "game/rewards/PopUpManagerScript.hpp"
+#include "game/shell/AdManager.hpp"
+
+namespace petnook {
+using engine::Debug;
+using engine::SettingsStore;
+
+namespace {
+constexpr float kBaloonPopAudioDelay = 0.75f;
+constexpr float kBaloonPopupDelay = 1.5f;
+
+const engine::Color kRecorderOnColor{0, 1, 0, 1};
+
+// The switch's face, the flag the talking room reads and the way into the recording room.
+void showRecorderSwitch(LevelManagerScript& l, bool on) {
+  LevelManagerScript::isRecordingEnabled = on;
+  if (l.recorderToggle) {
+    l.recorderToggle->sprite = on ? l.onToggle : l.offToggle;
+    l.recorderToggle->color = on ? kRecorderOnColor : engine::Color::white();
+  }
+  ui::SetActive(l.recorderRoomButton, on);
+}
+
+bool switchShowsOff(const LevelManagerScript& l) {
+  if (!l.recorderToggle) return !LevelManagerScript::isRecordingEnabled;
+  return l.recorderToggle->sprite == l.offToggle;
+}
+
+std::string lowered(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+engine::BoxCollider* baloonCollider(engine::GameObject* baloon) {
+  return baloon ? baloon->GetComponentInChildren<engine::BoxCollider>(true) : nullptr;
+}
+
+engine::Animator* animatorOf(engine::GameObject* go) { return go ? go->GetComponent<engine::Animator>() : nullptr; }
+
+void showPanelOverCanvas(engine::GameObject* panel) {
+  if (auto* rt = engine::ui::RectTransform::Of(panel)) {
+    rt->Stretch();
+    rt->localScale = {1, 1, 1};
+    rt->localPosition = {0, 0, 0};
+  }
+}
+
+void removePanel(engine::Ref<engine::GameObject>& panel) {
+  if (engine::GameObject* go = panel.get()) engine::Destroy(go);
+  panel = {};
+}
+
+void stopEffects() {
+  if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->Stop();
+}
+}  // namespace
+
+bool LevelManagerScript::ExposePromptOperations() {
+  Expose("RateApp", [this] { RateApp(); });
+  Expose("DontRate", [this] { DontRate(); });
+  ExposeWithArg("OpenAppInTheStore", [this](const engine::MessageArg& a) { OpenAppInTheStore(a.asString()); });
+  Expose("EnableRecorder", [this] { EnableRecorder(); });
+  Expose("AskForRecordingPremission", [this] { AskForRecordingPremission(); });
+  // The host's answer to the permission request arrives as a message to this object.
+  ExposeWithArg("GivePremissionToRecordAudioFromAS",
+                [this](const engine::MessageArg& a) { GivePremissionToRecordAudioFromAS(a.asString()); });
+  Expose("ShowSpinMenu", [this] { ShowSpinMenu(); });
+  Expose("Claim", [this] { Claim(); });
+  Expose("CloseSpinMenu", [this] { CloseSpinMenu(); });
+  Expose("ActivateBaloon", [this] { ActivateBaloon(); });
+  Expose("ShowBaloonPopup", [this] { ShowBaloonPopup(); });
+  Expose("PlayBaloonPopAudio", [this] { PlayBaloonPopAudio(); });
+  // The sleep potion turns the light back on a while after waking the pet.
+  Expose("TurnLightOn", [this] { TurnLightOn(); });
+  return true;
+}
+
+// ---------------- rating prompt ----------------
+
+void LevelManagerScript::CheckRatingPrompt() {
+  tmpRecState = isRecordingEnabled;
+  if (SettingsStore::GetInt("rated", 0) != 0) {
+    ui::SetActive(rateMenu, false);
+  } else if (const int starts = SettingsStore::GetInt("numberOfStarts", 0); starts > 1) {
+    SettingsStore::SetInt("numberOfStarts", 0);
+    ui::SetActive(rateMenu, true);
+    isRecordingEnabled = false;
+    StopRecorder();
+  } else {
+    SettingsStore::SetInt("numberOfStarts", starts + 1);
+    ui::SetActive(rateMenu, false);
+  }
+}
+
+void LevelManagerScript::RateApp() {
+  if (engine::Host::IsEditor()) return;  // there is no store to rate in
+  ui::SetActive(rateMenu, false);
+  engine::Host::Call("Rate", "");
+  SettingsStore::SetInt("rated", 1);
+  SettingsStore::Save();
+  isRecordingEnabled = tmpRecState;
+  if (engine::Scene* s = engine::SceneManager::GetActiveScene(); s && s->name() == "MainScene") ui::SetActive(character, true);
+}
+
+// The decline button hides the prompt itself. Showing the native ad panel again waits for the native ads,
+// which are not in this build yet.
+void LevelManagerScript::DontRate() {
+  isRecordingEnabled = tmpRecState;
+  ui::SetActive(character, true);
+}
+
+void LevelManagerScript::OpenAppInTheStore(const std::string& packageName) {
+  if (engine::Host::IsEditor()) return;
+  engine::Host::Call("OpenAppInTheStore", packageName);
+}
+
+// ---------------- microphone permission and the recorder switch ----------------
+
+void LevelManagerScript::SetUpRecorder() {
+  hasRecPremission = engine::Host::IsEditor() || engine::Host::Call("HasAudioRecordingPremission", "");
+  showRecorderSwitch(*this, hasRecPremission && SettingsStore::GetInt("recorderOn", 0) == 0);
+  if (!SettingsStore::HasKey("askedForPremission")) {
+    SettingsStore::SetInt("askedForPremission", 1);
+    Invoke("AskForRecordingPremission", kAskForPremissionDelay);
+  }
+}
+
+void LevelManagerScript::AskForRecordingPremission() {
+  if (hasRecPremission || engine::Host::IsEditor()) return;
+  try {
+    engine::Host::Call("RequestAudioRecordingPremission", "");
+  } catch (const std::exception& e) {
+    Debug::Log(std::string("Asking for the microphone failed: ") + e.what());
+    hasRecPremission = false;
+  }
+}
+
+void LevelManagerScript::GivePremissionToRecordAudioFromAS(const std::string& answer) {
+  const std::string a = lowered(answer);
+  if (a == "true") {
+    hasRecPremission = true;
+    EnableRecorder();
+  } else if (a == "false") {
+    hasRecPremission = false;
+  } else {
+    Debug::Log("The host answered the microphone request with \"" + answer + "\", not True or False");
+  }
+}
+
+void LevelManagerScript::EnableRecorder() {
+  if (!hasRecPremission) {
+    AskForRecordingPremission();
+    return;
+  }
+  if (AudioManager::Instance) AudioManager::Instance->PlayToggleSound();
+  if (switchShowsOff(*this)) {
+    showRecorderSwitch(*this, true);
+    SettingsStore::SetInt("recorderOn", 0);
+  } else {
+    StopRecorder();
+    showRecorderSwitch(*this, false);
+    SettingsStore::SetInt("recorderOn", 1);
+  }
+}
+
+// ---------------- the wheel ----------------
+
+void LevelManagerScript::AnimateSpinButton(bool free) {
+  if (!Instance || !Instance->activateSpinButton) return;
+  engine::Animator* a = animatorOf(Instance->activateSpinButton->gameObject());
+  if (!a) return;
+  if (free) {
+    a->SetEnabled(true);
+    return;
+  }
+  anim::Play(a, "Empty", 0, 0);
+  a->Advance(0);  // settles the button at rest before it stands still
+  a->SetEnabled(false);
+}
+
+void LevelManagerScript::ShowSpinMenu() {
+  AdManager::HideBanner();
+  if (!spinMenuTemplate || !canvas) {
+    Debug::Log("The wheel panel has no template or no canvas to go on");
+    return;
+  }
+  newSpinMenu = engine::Instantiate(spinMenuTemplate, canvas->transform());
+  showPanelOverCanvas(newSpinMenu.get());
+  ui::SetActive(character, false);
+}
+
+void LevelManagerScript::Claim() {
+  if (shouldSetSpinTime) S_TimeManager::SetLastSpinTime();
+  shouldSetSpinTime = true;
+  ui::SetActive(character, true);
+  removePanel(newSpinMenu);
+  AdManager::ShowBanner();
+}
+
+void LevelManagerScript::CloseSpinMenu() {
+  ui::SetActive(character, true);
+  removePanel(newSpinMenu);
+  AdManager::ShowBanner();
+}
+
+// ---------------- the gift balloon ----------------
+
+void LevelManagerScript::ActivateBaloon() {
+  ui::SetActive(baloon, true);
+  if (engine::BoxCollider* c = baloonCollider(baloon)) c->SetEnabled(true);
+}
+
+void LevelManagerScript::PopBaloon() {
+  anim::Play(animatorOf(baloon), "puca", 0, 0);
+  shouldSetSpinTime = false;  // the spin it leads to is a gift: the cool-down stays as it is
+  // Off at once, so a second tap before the popup can't pop it again.
+  if (engine::BoxCollider* c = baloonCollider(baloon)) c->SetEnabled(false);
+  Invoke("PlayBaloonPopAudio", kBaloonPopAudioDelay);
+  CancelInvoke("ShowBaloonPopup");
+  Invoke("ShowBaloonPopup", kBaloonPopupDelay);
+  StopRecorder();
+}
+
+void LevelManagerScript::PlayBaloonPopAudio() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayBaloonPop();
+}
+
+void LevelManagerScript::ShowBaloonPopup() {
+  ui::SetActive(baloon, false);
+  if (PopUpManagerScript::Instance) PopUpManagerScript::Instance->ShowBaloonPopup();
+  stopEffects();
+  ui::SetActive(character, false);
+  StopRecorder();
+}
+
+static void resetPromptStatics() {
+  LevelManagerScript::hasRecPremission = false;
+  LevelManagerScript::isRecordingEnabled = false;
+}
+static engine::ResetOnRestart reset("LevelManagerScript prompts", resetPromptStatics);
+
+}  // namespace petnook
