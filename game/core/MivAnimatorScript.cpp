@@ -6,6 +6,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/process_reset.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/AudioManager.hpp"
@@ -15,10 +16,11 @@ namespace petnook {
 namespace {
 
 // Each missing target is said once per process, not at every event.
+std::set<std::string> said;
 void sayOnce(const std::string& text) {
-  static std::set<std::string> said;
   if (said.insert(text).second) engine::Debug::Log(text);
 }
+engine::ResetOnRestart resetSaid("MivAnimatorScript", [] { said.clear(); });
 
 }  // namespace
 
@@ -87,12 +89,6 @@ void MivAnimatorScript::LoadMakeUp() {
   }
 }
 
-void MivAnimatorScript::CallController(const char* operation) {
-  LevelManagerScript* l = LevelManagerScript::Instance;
-  if (!l) return;  // the pet outside the house (tutorial, make-up): nothing to tell
-  if (!l->CallMethod(operation)) sayOnce(std::string("MivAnimatorScript: the main scene has no ") + operation);
-}
-
 void MivAnimatorScript::CallTalkingRoom(const char* operation) {
   if (!audioManager || audioManager->IsDestroyed()) audioManager = engine::GameObject::FindIncludingInactive(kTalkingRoomObject);
   if (!audioManager || !audioManager->SendMessage(operation))
@@ -122,9 +118,13 @@ void MivAnimatorScript::SetSleepStateTrue() {
   if (LevelManagerScript::Instance) LevelManagerScript::Instance->StartSleeping();
 }
 
-void MivAnimatorScript::SetHitStateToTrue() { CallController("ResetHitsInHeadAndSetHitStateToTrue"); }
+void MivAnimatorScript::SetHitStateToTrue() {
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->ResetHitsInHeadAndSetHitStateToTrue();
+}
 
-void MivAnimatorScript::SetHitStateToFalse() { CallController("SetHitStateToFalse"); }
+void MivAnimatorScript::SetHitStateToFalse() {
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->SetHitStateToFalse();
+}
 
 void MivAnimatorScript::ActivateShowerRoomWaterSplash() {
   // The shower room's splash belongs to its controller, which this build does not have yet.

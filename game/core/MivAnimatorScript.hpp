@@ -51,8 +51,6 @@ class MivAnimatorScript : public engine::Component {
 
  private:
   engine::SpriteRenderer* Layer(size_t i) const;
-  // Calls a main-scene controller operation by name; said once in the log when the controller has none.
-  void CallController(const char* operation);
   void CallTalkingRoom(const char* operation);
 };
 

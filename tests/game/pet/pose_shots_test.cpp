@@ -7,6 +7,7 @@
 
 #include "engine/core/resources.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "tests/game/pet/pet_fixture.hpp"
 
@@ -38,40 +39,33 @@ TEST_F(PetShots, RestPoseMatchesTheAssembledPicture) {
   rig.animator->SetEnabled(false);
   harness->Frames(1);
   const engine::Picture shot = Shot("rest");
-  const engine::Picture full = engine::LoadPicture(engine::Resources::FindFile("art/pet/pet_full.png"));
-  ASSERT_FALSE(full.empty());
+  const auto full = engine::Texture::Load("art/pet/pet_full");
+  ASSERT_FALSE(full->isPlaceholder());
   // pet_full's ground point (between the feet, where the root stands) is 180 px from its left edge and 30 px
   // up from its bottom; the root stands at (0, -2.6) units, 100 px per unit from the frame's centre.
   const int ox = 360 - 180, oy = 640 - 260 - 30;
-  // Compared in blocks of 8 x 8 pixels, so that edges anti-aliased part by part don't count, while a part
-  // out of place or drawn in the wrong order does. Blocks that reach outside the cat are left out.
+  // Compared in blocks of 8 x 8 pixels over the white background, so that edges anti-aliased part by part
+  // don't count (they stay below 0.35), while a part out of place or drawn in the wrong order does (an eye
+  // 10 px aside or an ear over the head makes dozens of blocks differ by 1 to 2).
   constexpr int kBlock = 8;
   int compared = 0, differing = 0;
   float worst = 0;
-  for (int by = 0; by + kBlock <= full.height; by += kBlock)
-    for (int bx = 0; bx + kBlock <= full.width; bx += kBlock) {
-      engine::Color want{0, 0, 0, 0}, got{0, 0, 0, 0};
-      bool inside = true;
-      for (int y = by; y < by + kBlock && inside; ++y)
+  for (int by = 0; by + kBlock <= full->height(); by += kBlock)
+    for (int bx = 0; bx + kBlock <= full->width(); bx += kBlock) {
+      float d = 0;
+      for (int y = by; y < by + kBlock; ++y)
         for (int x = bx; x < bx + kBlock; ++x) {
-          const engine::Color w = full.GetPixel(x, y), g = shot.GetPixel(ox + x, oy + y);
-          // Outside the cat the picture is transparent (read as black); the cat's darkest ink is brown.
-          if (w.r + w.g + w.b < 0.02f) {
-            inside = false;
-            break;
-          }
-          want = {want.r + w.r, want.g + w.g, want.b + w.b, 0};
-          got = {got.r + g.r, got.g + g.g, got.b + g.b, 0};
+          const engine::Color w = full->GetPixel(x, y), g = shot.GetPixel(ox + x, oy + y);
+          const engine::Color want{w.r * w.a + 1 - w.a, w.g * w.a + 1 - w.a, w.b * w.a + 1 - w.a};
+          d += g.r - want.r + g.g - want.g + g.b - want.b;  // signed: shifts of an edge cancel within a block
         }
-      if (!inside) continue;
-      const float n = kBlock * kBlock;
-      const float d = (std::fabs(want.r - got.r) + std::fabs(want.g - got.g) + std::fabs(want.b - got.b)) / n;
+      d = std::fabs(d) / (kBlock * kBlock);
       worst = std::max(worst, d);
       ++compared;
-      if (d > 0.1f) ++differing;
+      if (d > 0.5f) ++differing;
     }
-  ASSERT_GT(compared, 1000);
-  EXPECT_LT(differing, compared / 100) << differing << " of " << compared << " blocks differ; the worst by " << worst;
+  ASSERT_GT(compared, 3000);
+  EXPECT_LE(differing, 2) << differing << " of " << compared << " blocks differ; the worst by " << worst;
 }
 
 // Poses to look at (written only with PETNOOK_PET_SHOTS).
