@@ -254,14 +254,12 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // starts and empties them when it goes; an unset question answers no, an unset action does nothing.
   struct TouchLinks {
     std::function<bool()> furnishingMenuOpen;
-    std::function<bool()> spinOrPotionMenuOpen;  // a wheel or potion panel over the room
     std::function<bool()> kitchenShopReady;      // the furnishing inventory and the food shop exist
     std::function<bool()> shopPanelShown;
     std::function<void()> ShowKitchenShopMenu;
     std::function<bool()> activatedSomeFoam;     // the sponge raised foam on the pet
     std::function<void()> DisposeFoam;           // the foam starts fading
     std::function<void()> SetDisposeFoamToFalse; // the shower's reset once the foam has faded
-    std::function<void()> PopGiftBalloon;        // the gift balloon's collider "poklon" was tapped
   };
   static inline TouchLinks touchLinks;
 

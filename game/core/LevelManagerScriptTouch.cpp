@@ -121,7 +121,8 @@ void LevelManagerScript::TouchHeld() {
 }
 
 void LevelManagerScript::TouchReleased() {
-  if (!Asked(touchLinks.spinOrPotionMenuOpen) && ui::IsShown(livingRoomMenu)) {
+  const bool panelOver = (newSpinMenu && !newSpinMenu->IsDestroyed()) || (newPotionMenu && !newPotionMenu->IsDestroyed());
+  if (!panelOver && ui::IsShown(livingRoomMenu)) {
     const std::string collider = ColliderUnderPointer();
     if (!collider.empty() && !mouseMoved) ReleasedInLivingRoom(collider);
   }
@@ -264,7 +265,7 @@ void LevelManagerScript::BeganInKitchen(const std::string& collider) {
 void LevelManagerScript::ReleasedInLivingRoom(const std::string& collider) {
   AudioManager* a = bank();
   if (collider == "poklon") {
-    Do(touchLinks.PopGiftBalloon);
+    PopBaloon();
     return;
   }
   if (isHit) return;  // a reaction still plays: the pet's body ignores taps until it ends

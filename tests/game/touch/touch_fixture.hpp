@@ -130,7 +130,9 @@ class TouchTest : public GameTest {
       return field;
     };
     Wall("livingRoom_wall", holder("livingroomHolder", l.livingroomHolder));
-    Pieces(l.livingroomHolder, {"livingRoom_window", "livingRoom_carpet", "poklon"});
+    Pieces(l.livingroomHolder, {"livingRoom_window", "livingRoom_carpet"});
+    l.baloon = engine::GameObject::Create("baloon", l.livingroomHolder->transform());
+    Collider("poklon", l.baloon, {0.9f, -5.2f, 0}, {1.6f, 1.4f, 0.2f});
     Wall("bedroom_wall", holder("bedroomHolder", l.bedroomHolder));
     Pieces(l.bedroomHolder, {"bedroom_lamp", "bedroom_wallAsset", "bedroom_bedBack"});
     holder("showerRoomHolder", l.showerRoomHolder);

@@ -7,6 +7,7 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/UiBits.hpp"
+#include "game/shell/AdManager.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 
 using namespace petnook;
@@ -364,18 +365,16 @@ TEST_F(TouchRoomsTest, TapsOnTheInterfaceDoNotReachThePetOrTheFurniture) {
 }
 
 TEST_F(TouchRoomsTest, RoomControllersDecideTheirOwnPieces) {
-  int shopOpened = 0, foamDisposed = 0, foamReset = 0, balloonPopped = 0;
-  bool furnishing = false, shopReady = true, shopPanel = false, panelOver = false, foam = false;
+  int shopOpened = 0, foamDisposed = 0, foamReset = 0;
+  bool furnishing = false, shopReady = true, shopPanel = false, foam = false;
   auto& links = LevelManagerScript::touchLinks;
   links.furnishingMenuOpen = [&] { return furnishing; };
   links.kitchenShopReady = [&] { return shopReady; };
   links.shopPanelShown = [&] { return shopPanel; };
   links.ShowKitchenShopMenu = [&] { ++shopOpened; };
-  links.spinOrPotionMenuOpen = [&] { return panelOver; };
   links.activatedSomeFoam = [&] { return foam; };
   links.DisposeFoam = [&] { ++foamDisposed; };
   links.SetDisposeFoamToFalse = [&] { ++foamReset; };
-  links.PopGiftBalloon = [&] { ++balloonPopped; };
   S_WCManager::currentWcLevel = 0.9f;
 
   // The fridge opens the shop only when it exists and nothing else covers the kitchen.
@@ -438,14 +437,22 @@ TEST_F(TouchRoomsTest, RoomControllersDecideTheirOwnPieces) {
   }
 
   // The gift balloon pops on release, even during a reaction; nothing is tapped under a wheel or potion panel.
-  Enter(kLivingRoom);
+  AdManager::isVideoAvailable = true;  // the balloon stays up while a video can be offered
+  auto* poklon = engine::GameObject::FindIncludingInactive("poklon")->GetComponent<engine::BoxCollider>();
+  for (const char* panel : {"newSpinMenu", "newPotionMenu"}) {
+    SCOPED_TRACE(panel);
+    Enter(kLivingRoom);
+    auto* over = engine::GameObject::Create(panel);
+    (std::string(panel) == "newSpinMenu" ? l->newSpinMenu : l->newPotionMenu) = over;
+    Tap("poklon");
+    Tap("Head");
+    EXPECT_TRUE(poklon->enabled()) << "not popped";
+    EXPECT_EQ(LevelManagerScript::hitsInHead, 0);
+    engine::Destroy(over);
+    harness->Frames(1);
+  }
   LevelManagerScript::isHit = true;
   Tap("poklon");
-  EXPECT_EQ(balloonPopped, 1);
-  LevelManagerScript::isHit = false;
-  panelOver = true;
-  Tap("poklon");
-  Tap("Head");
-  EXPECT_EQ(balloonPopped, 1);
-  EXPECT_EQ(LevelManagerScript::hitsInHead, 0);
+  EXPECT_FALSE(poklon->enabled()) << "popped";
+  EXPECT_FALSE(l->shouldSetSpinTime);
 }
