@@ -284,7 +284,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void BeganInToilet(const std::string& collider);
   void BeganInKitchen(const std::string& collider);
   void ReleasedInLivingRoom(const std::string& collider);
-  // The animation events and the scheduled foam reset call these by name.
+  // The foam reset is scheduled by name.
   bool ExposeTouchOperations();
   bool touchOperationsExposed_ = ExposeTouchOperations();
 };

@@ -46,8 +46,6 @@ const char* OneOf(std::initializer_list<const char*> states) {
 
 bool LevelManagerScript::ExposeTouchOperations() {
   (void)kBehavioursRegistered;
-  Expose("ResetHitsInHeadAndSetHitStateToTrue", [this] { ResetHitsInHeadAndSetHitStateToTrue(); });
-  Expose("SetHitStateToFalse", [this] { SetHitStateToFalse(); });
   Expose("SetDisposeFoamToFalse", [this] { SetDisposeFoamToFalse(); });
   return true;
 }
