@@ -193,6 +193,9 @@ PetRig BuildPet(Transform* parent, const PetOptions& options) {
   rig.events->LoadMakeUp();  // again, in case the pet was made in a scene that is already awake
 
   rig.animator = rig.root->AddComponent<engine::Animator>();
+  // The house hides the pet for a moment often (popups, the exit menu, the start itself); it comes back in
+  // the state it was in (asleep stays asleep) with its flags, rather than starting its controller afresh.
+  rig.animator->keepStateOnDisable = true;
   rig.animator->SetController(options.controller);
   return rig;
 }

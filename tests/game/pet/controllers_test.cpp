@@ -205,6 +205,20 @@ TEST_F(PetTest, TheSleeperWakesThroughTheLampWhenTheFlagFalls) {
   EXPECT_EQ(Family(Current()), "happy");
 }
 
+TEST_F(PetTest, HidingAndShowingThePetKeepsItAsleep) {
+  rig.animator->SetController(rig.bedroomController);
+  rig.animator->SetBool("isSleeping", true);
+  rig.animator->SetBool("isHungry", true);
+  rig.animator->Play("spglavno", 0, 0);
+  harness->Frames(2);
+  rig.root->SetActive(false);
+  harness->Frames(2);
+  rig.root->SetActive(true);
+  Run(1);
+  EXPECT_EQ(Current(), "spglavno");
+  EXPECT_TRUE(rig.animator->GetBool("isHungry"));
+}
+
 TEST_F(PetTest, AThirdHeadTapKnocksThePetOverAndTheLockEndsAfterwards) {
   EventSpy* s = Spy();
   rig.animator->SetInteger("hitsInTheHead", 2);
