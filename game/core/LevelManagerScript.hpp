@@ -54,6 +54,9 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
                      *bedroomHolder = nullptr, *recorderRoomHolder = nullptr, *showerRoomHolder = nullptr;
   engine::Vector3 livingRoomPos{}, kitchenPos{}, toaletPos{}, bedroomPos{}, recorderRoomPos{}, showerRoomPos{};
   float petScale = 1;
+  // The pet's drawing order in each room (its parts add their own order to it), by room holder.
+  std::vector<std::pair<engine::GameObject*, int>> petSortingByHolder;
+  int petSortingBase = 0;  // the order the pet's parts are built with
   engine::GameObject* changeRoomHolder = nullptr;
   engine::GameObject* canvas = nullptr;
   engine::GameObject* character = nullptr;
@@ -234,6 +237,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void CommonRoomTail(Rooms room);
   void ExitTail(bool clickButtonStop, bool interstitial);
   void PlacePet(engine::Vector3 pos, float scale);
+  void SortPetFor(engine::GameObject* holder);
   void UseController(const std::string& controller);
   void ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown);
   float xpBarFill_ = 0;  // the bar's fill, kept here too so the animation runs without a bar

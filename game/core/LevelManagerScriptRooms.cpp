@@ -4,6 +4,7 @@
 #include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/AnimBits.hpp"
@@ -43,6 +44,16 @@ void LevelManagerScript::PlacePet(engine::Vector3 pos, float scale) {
   character->transform()->localScale = {scale, scale, scale};
 }
 
+// Moves every part of the pet to the room's drawing order, keeping their order among themselves.
+void LevelManagerScript::SortPetFor(engine::GameObject* holder) {
+  if (!character) return;
+  for (auto& [h, base] : petSortingByHolder) {
+    if (h != holder || base == petSortingBase) continue;
+    for (auto* r : character->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->sortingOrder += base - petSortingBase;
+    petSortingBase = base;
+  }
+}
+
 void LevelManagerScript::UseController(const std::string& controller) { anim::SetController(characterAnimator, controller); }
 
 void LevelManagerScript::CommonRoomTail(Rooms room) {
@@ -79,6 +90,7 @@ void LevelManagerScript::GoToLivingRoom() {
             {kitchenMenu, false}, {livingroomHolder, true}, {kitchenHolder, false}, {toaletHolder, false},
             {bedroomHolder, false}, {recorderRoomHolder, false}, {controlPanel, true}});
   PlacePet(livingRoomPos, petScale);
+  SortPetFor(livingroomHolder);
   ui::SetActive(changeRoomHolder, false);
   CommonRoomTail(Rooms::Livingroom);
   ui::SetActive(currencyDisplaysHolder, true);
@@ -101,6 +113,7 @@ void LevelManagerScript::GoToKitchen() {
             {kitchenMenu, true}, {livingroomHolder, false}, {kitchenHolder, true}, {toaletHolder, false},
             {bedroomHolder, false}, {recorderRoomHolder, false}, {controlPanel, true}});
   PlacePet(kitchenPos, petScale);
+  SortPetFor(kitchenHolder);
   CommonRoomTail(Rooms::Kitchen);
   ExitTail(true, true);
 }
@@ -125,6 +138,7 @@ void LevelManagerScript::GoToToalet() {
             {livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, true}, {bedroomHolder, false},
             {recorderRoomHolder, false}, {controlPanel, true}});
   PlacePet(toaletPos, petScale);
+  SortPetFor(toaletHolder);
   CommonRoomTail(Rooms::Toalet);
   ExitTail(false, true);
 }
@@ -141,6 +155,7 @@ void LevelManagerScript::GoToBedroom() {
   ShowOnly({{showerRoomHolder, false}, {livingRoomMenu, false}, {kitchenMenu, false}, {bedroomMenu, true},
             {toaletMenu, false}, {recorderRoomHolder, false}, {controlPanel, true}});
   PlacePet(bedroomPos, 1.8f);  // the bedroom's own scale, whatever petScale is
+  SortPetFor(bedroomHolder);
   UseController(bedroomAnimator);
   activeRoom = Rooms::Bedroom;
   ShowOnly({{livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, false}, {bedroomHolder, true}});
@@ -165,6 +180,7 @@ void LevelManagerScript::GoToShowerRoom() {
   ShowOnly({{showerRoomMenu, true}, {livingRoomMenu, false}, {kitchenMenu, false}, {bedroomMenu, false},
             {toaletMenu, false}});
   PlacePet(showerRoomPos, petScale);
+  SortPetFor(showerRoomHolder);
   UseController(showerRoomControler);
   ShowOnly({{currencyDisplaysHolder, false}, {livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, false},
             {bedroomHolder, false}, {showerRoomHolder, true}});
@@ -182,6 +198,7 @@ void LevelManagerScript::GoToRecordingRoom() {
   ShowOnly({{livingRoomMenu, false}, {livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, false},
             {bedroomHolder, false}, {recorderRoomHolder, true}, {controlPanel, false}});
   PlacePet(recorderRoomPos, petScale);
+  SortPetFor(recorderRoomHolder);
   if (activeRoom != Rooms::Recording) anim::Play(characterAnimator, "iddle", 1, 0);
   ui::SetActive(currencyDisplaysHolder, false);
   activeRoom = Rooms::Recording;

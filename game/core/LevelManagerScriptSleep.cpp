@@ -159,6 +159,7 @@ engine::Sequence LevelManagerScript::_UseWC() {
   activeRoom = Rooms::Toalet;
   ShowOnly({{livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, true}, {bedroomHolder, false}});
   PlacePet(toaletPos, petScale);
+  SortPetFor(toaletHolder);
   ui::SetActive(character, false);
   ui::SetActive(wcPercent, true);
   S_WCManager::usingWC = true;

@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/pet/PetPuppet.hpp"
 #include "game/rewards/RewardTemplates.hpp"
 #include "scenes/game_boot.hpp"
 #include "scenes/main/house_rooms.hpp"
@@ -51,15 +52,20 @@ GameObject* buildCamera() {
 constexpr float kPuppetBase = 1.1f / 1.8f;
 constexpr float kPetScale = 0.8f / kPuppetBase;
 
-GameObject* buildPet() {
+// The cat puppet under the "Character" root the rooms move and scale.
+GameObject* buildPet(LevelManagerScript& l) {
   auto* pet = GameObject::Create("Character");
   auto* puppet = GameObject::Create("Puppet", pet->transform());
   puppet->transform()->localScale = {kPuppetBase, kPuppetBase, 1};
-  auto* sr = puppet->AddComponent<engine::SpriteRenderer>();
-  auto whole = engine::Sprite::Load("art/pet/pet_full");
-  // Standing on its feet: the pivot is the ground point.
-  sr->sprite = engine::Sprite::Create(whole->texture, whole->rect, {0.5f, 0.0f}, whole->pixelsPerUnit);
-  sr->sortingOrder = house::SortingFor(7);
+  PetRig rig = BuildPet(puppet->transform(), {.sortingOrderBase = house::SortingFor(7)});
+  l.leftEye = rig.leftEye;
+  l.rightEye = rig.rightEye;
+  l.neck = rig.neck;
+  l.defaultAnimator = rig.defaultController;
+  l.bedroomAnimator = rig.bedroomController;
+  l.showerRoomControler = rig.showerController;
+  l.recordingRoomControler = rig.recordingController;
+  l.petSortingBase = house::SortingFor(7);
   return pet;
 }
 
@@ -137,7 +143,7 @@ void BuildMainScene(engine::Scene&) {
   l->managerTemplate = reward_templates::ManagerTemplate();
   house::BuildRooms(*l);
   l->petScale = kPetScale;
-  l->character = buildPet();
+  l->character = buildPet(*l);
   auto* canvas = Canvas("Canvas");
   l->canvas = canvas;
   buildHud(canvas, *l);

@@ -132,7 +132,10 @@ bool BuildRooms(LevelManagerScript& l) {
             f.value("collider", std::string()));
     }
     for (const auto& slot : room["slots"]) buildSlot(holder, folder, slot);
-    if (room.contains("pet")) setPetPosition(l, holderName, room["pet"]);
+    if (room.contains("pet")) {
+      setPetPosition(l, holderName, room["pet"]);
+      l.petSortingByHolder.emplace_back(holder, SortingFor(room["pet"]["order"].get<float>()));
+    }
     if (holderName == "showerRoomHolder") buildShower(holder);
     if (holderName == "bedroomHolder") {
       GameObject* dark = piece(holder, "darknessObj", "rooms/bedroom/darkness", json::array({0, 0, 720, 1280}), 20);
