@@ -10,7 +10,6 @@
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/UiBits.hpp"
-#include "game/core/pet/PetPuppet.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 #include "tests/scenes/house_fixture.hpp"
 
@@ -45,21 +44,6 @@ class HouseTouchTest : public petnook::testing::HouseTest {
     (l->*room)();
     harness->Frames(1);
     ear.Silence();
-  }
-  // The house shows a one-picture placeholder until the puppet is built into the scene; put the real
-  // puppet with its four controllers in the pet's place for the tests that touch its body.
-  void UsePuppet() {
-    if (engine::GameObject::Find("Stomach")) return;
-    PetRig rig = BuildPet(l->character->transform(), {.name = "Pet", .sortingOrderBase = 700});
-    if (auto* picture = l->character->transform()->Find("Puppet")) picture->gameObject()->SetActive(false);
-    l->defaultAnimator = rig.defaultController;
-    l->bedroomAnimator = rig.bedroomController;
-    l->showerRoomControler = rig.showerController;
-    l->recordingRoomControler = rig.recordingController;
-    LevelManagerScript::characterAnimator = rig.animator;
-    l->GoToKitchen();
-    l->GoToLivingRoom();
-    harness->Seconds(1);
   }
   std::string Playing() const { return LevelManagerScript::characterAnimator->GetCurrentStateInfo(0).name; }
 
@@ -127,7 +111,6 @@ TEST_F(HouseTouchTest, TheCurrencyDisplaysCoverTheWallBehindThem) {
 }
 
 TEST_F(HouseTouchTest, ThePuppetReactsToTapsAndStrokes) {
-  UsePuppet();
   const Vector2 belly = PointOf("Stomach");
   ASSERT_FALSE(OverInterface(belly));
 
