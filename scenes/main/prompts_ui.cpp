@@ -61,7 +61,8 @@ void buildRecorderSwitch(LevelManagerScript& l) {
   l.onToggle = engine::Sprite::Load("art/prompts/toggle_on");
   l.offToggle = engine::Sprite::Load("art/prompts/toggle_off");
   GameObject* parent = l.livingRoomMenu ? l.livingRoomMenu : l.canvas;
-  auto* toggle = Image(parent, "recorderToggle", "art/prompts/toggle_off", {-40, 436, 150, 84});
+  // On the wall under the gem display, clear of the furniture.
+  auto* toggle = Image(parent, "recorderToggle", "art/prompts/toggle_off", {-580, 0, 130, 73});
   toggle->gameObject()->AddComponent<engine::ui::Button>()->onClick.AddListener([&l] { l.EnableRecorder(); });
   l.recorderToggle = toggle;
   // The last room button leads into the recording room.
@@ -83,7 +84,8 @@ void buildWheelButton(LevelManagerScript& l) {
 void buildBaloon(LevelManagerScript& l) {
   if (!l.livingroomHolder) return;
   auto* baloon = GameObject::Create("baloon", l.livingroomHolder->transform());
-  baloon->transform()->localPosition = house::ToWorld(kBaloonX, kBaloonY);
+  // In front of the room's own tap targets, so a tap on it finds the balloon first.
+  baloon->transform()->localPosition = house::ToWorld(kBaloonX, kBaloonY, -1);
   auto* picture = GameObject::Create("Picture", baloon->transform());
   auto* sr = picture->AddComponent<engine::SpriteRenderer>();
   sr->sprite = engine::Sprite::Load("art/wheel/gift_balloon");
