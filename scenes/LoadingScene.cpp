@@ -1,5 +1,6 @@
 // Scene 0: the loading screen. The loader parses the catalogue, loads the main scene in the background
 // and waits for the host before opening it.
+#include "game/core/AudioManager.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
@@ -8,6 +9,7 @@ namespace petnook {
 
 void BuildLoadingScene(engine::Scene&) {
   using namespace build;
+  AudioManager::EnsureInstance();
   auto* canvas = Canvas("Canvas");
   Image(canvas, "Background", "art/loading/background", {0, 0, 720, 1280});
   auto* fill = Bar(canvas, "imageFill", "art/loading/bar_frame", "art/loading/bar_fill", {100, 1120, 520, 70},

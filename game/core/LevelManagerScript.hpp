@@ -116,6 +116,10 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void PlayClickSound();
   void StopRecorder();
   void DontQuit();
+  // The listening layer's fades while the talking room listens and repeats.
+  bool startedListeningAgain = false;
+  void StartListeningAnims();
+  void StopListeningAnims();
   // The back key's cases, in their order; true when one ran.
   void HandleBackKey();
   // Back from the level-up scene to the room.

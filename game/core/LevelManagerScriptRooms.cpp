@@ -15,6 +15,7 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/UiBits.hpp"
+#include "game/core/pet/ListeningLayer.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
 
@@ -52,6 +53,8 @@ void LevelManagerScript::SortPetFor(engine::GameObject* holder) {
     for (auto* r : character->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->sortingOrder += base - petSortingBase;
     petSortingBase = base;
   }
+  // Its colliders sit at the same depth as room pieces of its order, so taps meet what is drawn on top.
+  character->transform()->localPosition.z = -0.01f * static_cast<float>(petSortingBase) / 100.0f;
 }
 
 void LevelManagerScript::UseController(const std::string& controller) { anim::SetController(characterAnimator, controller); }
@@ -241,6 +244,9 @@ void LevelManagerScript::RepositionGlow(int posToMoveTo) {
 void LevelManagerScript::EnableOrDisableRoomButtons(bool enabled) {
   for (auto* b : roomButtons) b->SetEnabled(enabled);
 }
+
+void LevelManagerScript::StartListeningAnims() { pet::StartListeningAnims(*this, startedListeningAgain); }
+void LevelManagerScript::StopListeningAnims() { pet::StopListeningAnims(*this, startedListeningAgain); }
 
 void LevelManagerScript::DontQuit() {
   ui::SetActive(exitMenu, false);

@@ -1,5 +1,6 @@
 #include "game/rooms/RoyalSparkles.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
@@ -9,7 +10,9 @@
 namespace petnook {
 
 void RoyalSparkles::Start() {
-  for (int i = 0; i < transform()->childCount(); ++i) baseScales_.push_back(transform()->GetChild(i)->localScale);
+  // The first five children are the sparkles; others (a tap collider) are left alone.
+  for (int i = 0; i < std::min(transform()->childCount(), kSparkles); ++i)
+    baseScales_.push_back(transform()->GetChild(i)->localScale);
 }
 
 void RoyalSparkles::Update() {

@@ -10,6 +10,7 @@ namespace petnook {
 
 class RoyalSparkles : public engine::Component {
  public:
+  static constexpr int kSparkles = 5;
   bool shown = false;
   void Start() override;
   void Update() override;

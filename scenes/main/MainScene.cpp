@@ -3,6 +3,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/pet/PetPuppet.hpp"
 #include "game/rewards/RewardTemplates.hpp"
@@ -133,9 +136,20 @@ void buildMeters(GameObject* canvas, LevelManagerScript& l) {
     *m.potion = potion->gameObject();
   }
 }
+
+// The house's own music loop on the sound bank's music source (muted when the player switched music off).
+void startHouseMusic() {
+  AudioManager* bank = AudioManager::EnsureInstance();
+  engine::AudioSource* music = bank ? bank->musicAsrc : nullptr;
+  if (!music || music->isPlaying()) return;
+  music->clip = engine::AudioClip::Load("sounds/music/houseMusic");
+  music->loop = true;
+  music->Play();
+}
 }  // namespace
 
 void BuildMainScene(engine::Scene&) {
+  startHouseMusic();
   buildCamera();
   auto* controllerObject = GameObject::Create("LevelManager");
   auto* l = controllerObject->AddComponent<LevelManagerScript>();

@@ -19,6 +19,20 @@ engine::Vector3 ToWorld(float px, float py, float z) { return {(px - 360.0f) / 1
 int SortingFor(float roomOrder) { return static_cast<int>(std::lround(roomOrder * 100.0f)); }
 
 namespace {
+// Later-drawn pieces sit nearer the camera, so a tap's ray meets the piece the player sees on top.
+float DepthFor(float roomOrder) { return -0.01f * roomOrder; }
+
+// A tap collider over the piece's picture. It carries the name touch handling looks for; when that differs
+// from the piece's name it sits on a child of its own (added after any animated children).
+void addCollider(GameObject* go, const std::string& collider) {
+  if (collider.empty()) return;
+  auto* sr = go->GetComponent<engine::SpriteRenderer>();
+  GameObject* target = collider == go->name ? go : GameObject::Create(collider, go->transform());
+  auto* box = target->AddComponent<engine::BoxCollider>();
+  const engine::Vector2 size = sr ? sr->sprite->size() : engine::Vector2{1, 1};
+  box->size = {size.x, size.y, 0.02f};
+}
+
 // A picture scaled into its rectangle, optionally with a tap collider of the given name.
 GameObject* piece(GameObject* holder, const std::string& name, const std::string& sprite, const json& rect, float order,
                   const std::string& collider = "") {
@@ -27,19 +41,19 @@ GameObject* piece(GameObject* holder, const std::string& name, const std::string
   sr->sprite = engine::Sprite::Load("art/" + sprite);
   sr->sortingOrder = SortingFor(order);
   const float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
-  go->transform()->localPosition = ToWorld(x + w / 2, y + h / 2);
+  go->transform()->localPosition = ToWorld(x + w / 2, y + h / 2, DepthFor(order));
   const engine::Vector2 size = sr->sprite->size();
   go->transform()->localScale = {size.x > 0 ? w / 100.0f / size.x : 1, size.y > 0 ? h / 100.0f / size.y : 1, 1};
-  if (!collider.empty()) {
-    // The collider carries the name touch handling looks for; it sits on its own child when it differs.
-    GameObject* target = go;
-    if (collider != name) {
-      target = GameObject::Create(collider, go->transform());
-    }
-    auto* box = target->AddComponent<engine::BoxCollider>();
-    box->size = {size.x, size.y, 0.2f};
-  }
+  addCollider(go, collider);
   return go;
+}
+
+// An invisible tap area (a wall painted into the background).
+void tapArea(GameObject* holder, const std::string& collider, const json& rect, float order) {
+  auto* go = GameObject::Create(collider, holder->transform());
+  const float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+  go->transform()->localPosition = ToWorld(x + w / 2, y + h / 2, DepthFor(order));
+  go->AddComponent<engine::BoxCollider>()->size = {w / 100.0f, h / 100.0f, 0.02f};
 }
 
 int equippedIndex(const std::string& renderer, size_t count) {
@@ -53,11 +67,11 @@ void buildSlot(GameObject* holder, const std::string& folder, const json& slot) 
   const int index = equippedIndex(renderer, sprites.size());
   const std::string stem = sprites[static_cast<size_t>(index)];
   GameObject* main = piece(holder, renderer, "rooms/" + folder + "/" + renderer + "/" + stem, slot["rect"],
-                           slot["order"].get<float>(), slot.value("collider", std::string()));
+                           slot["order"].get<float>());
   if (slot.contains("second")) {
     const std::string second = slot["second"];
     piece(holder, second, "rooms/" + folder + "/" + second + "/" + stem, slot["secondRect"],
-          slot["secondOrder"].get<float>());
+          slot["secondOrder"].get<float>(), slot.value("secondCollider", std::string()));
   }
   if (!slot["royal"].empty()) {
     auto* sparkles = main->AddComponent<RoyalSparkles>();
@@ -77,6 +91,8 @@ void buildSlot(GameObject* holder, const std::string& folder, const json& slot) 
     }
     sparkles->shown = stem.find("Royal") != std::string::npos;
   }
+  // After the royal children: they are the slot's first five.
+  addCollider(main, slot.value("collider", std::string()));
 }
 
 GameObject* holderFor(LevelManagerScript& l, const std::string& name) {
@@ -110,6 +126,8 @@ void buildShower(GameObject* holder) {
   piece(holder, "walls", std::string("rooms/toilet/toalet_wall/") + walls[wall], json::array({0, 0, 720, 860}), 1);
   piece(holder, "bathBack", std::string("rooms/shower/toalet_bathBack/") + tubs[tub], json::array({0, 680, 720, 600}), 2);
   piece(holder, "bathFront", std::string("rooms/shower/toalet_bathFront/") + tubs[tub], json::array({0, 680, 720, 600}), 4);
+  piece(holder, "toalet_BucketFront", "rooms/shower/toalet_BucketFront", json::array({548, 636, 160, 160}), 5,
+        "toalet_BucketFront");
 }
 }  // namespace
 
@@ -132,6 +150,7 @@ bool BuildRooms(LevelManagerScript& l) {
             f.value("collider", std::string()));
     }
     for (const auto& slot : room["slots"]) buildSlot(holder, folder, slot);
+    if (room.contains("wallBox")) tapArea(holder, room["wallBox"]["collider"], room["wallBox"]["rect"], 0.5f);
     if (room.contains("pet")) {
       setPetPosition(l, holderName, room["pet"]);
       l.petSortingByHolder.emplace_back(holder, SortingFor(room["pet"]["order"].get<float>()));

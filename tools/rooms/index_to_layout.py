@@ -55,6 +55,9 @@ def main():
             room["slots"].append(slot)
             mode = "slot"
             continue
+        m = re.match(r'The wall is collider "(\w+)" \(a box over the wall area \((\d+), (\d+), (\d+), (\d+)\)\)', line)
+        if m:
+            room["wallBox"] = {"collider": m.group(1), "rect": [int(v) for v in m.groups()[1:]]}
         if line.startswith("- Background:"):
             room["background"] = re.search(r"`([\w/]+)`", line).group(1)
         elif line.startswith("- Pet:"):
@@ -81,6 +84,9 @@ def main():
         elif slot and slot["second"] and line.startswith("- `" + slot["second"] + "`:"):
             slot["secondRect"] = rect(line)
             slot["secondOrder"] = float(re.search(r"order ([\d.]+)", line).group(1))
+            c = re.search(r'collider "(\w+)"', line)
+            if c:
+                slot["secondCollider"] = c.group(1)
         elif slot and mode == "slot" and re.match(r"\| \d+ \|", line):
             cells = [c.strip() for c in line.strip("|").split("|")]
             slot["sprites"].append(cells[1].strip("`"))

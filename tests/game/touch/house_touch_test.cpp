@@ -56,7 +56,7 @@ TEST_F(HouseTouchTest, TheRoomsOwnPiecesPlayTheirSoundsAndDoTheirActions) {
   using Room = void (LevelManagerScript::*)();
   struct Case {
     Room room;
-    const char* collider;  // the point tapped is its middle, or `at` for a wall behind the others
+    const char* collider;  // the point tapped is its middle, or `at` where something else covers the middle
     Vector2 at;
     Heard sounds;
     std::function<bool()> done = [] { return true; };
@@ -68,8 +68,9 @@ TEST_F(HouseTouchTest, TheRoomsOwnPiecesPlayTheirSoundsAndDoTheirActions) {
       {&LevelManagerScript::GoToLivingRoom, "livingRoom_wall", {560, 300}, {"wall"}},
       {&LevelManagerScript::GoToBedroom, "bedroom_wallAsset", middle, {"window"}},
       {&LevelManagerScript::GoToBedroom, "bedroom_wall", {400, 300}, {"wall"}},
-      {&LevelManagerScript::GoToBedroom, "bedroom_bedBack", middle, {"beding"}},
-      {&LevelManagerScript::GoToBedroom, "bedroom_lamp", middle, {"light"}, [&] { return Shown("darknessObj"); }},
+      // The pet lies in front of the headboard's middle and the bed hides the lamp's pole: tap what shows.
+      {&LevelManagerScript::GoToBedroom, "bedroom_bedBack", {100, 560}, {"beding"}},
+      {&LevelManagerScript::GoToBedroom, "bedroom_lamp", {640, 335}, {"light"}, [&] { return Shown("darknessObj"); }},
       {&LevelManagerScript::GoToShowerRoom, "toalet_BucketFront", middle, {"bucket"}},
       {&LevelManagerScript::GoToToalet, "toalet_drape", middle, {"beding"}},
       {&LevelManagerScript::GoToToalet, "toalet_door", middle, {"toaletDoor"}},
