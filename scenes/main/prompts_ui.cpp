@@ -86,11 +86,13 @@ void buildBaloon(LevelManagerScript& l) {
   auto* baloon = GameObject::Create("baloon", l.livingroomHolder->transform());
   // In front of the room's own tap targets, so a tap on it finds the balloon first.
   baloon->transform()->localPosition = house::ToWorld(kBaloonX, kBaloonY, -1);
+  // The animation floats and pops "Picture" at its own scale of 1; the drawing inside has the size.
   auto* picture = GameObject::Create("Picture", baloon->transform());
-  auto* sr = picture->AddComponent<engine::SpriteRenderer>();
+  auto* drawing = GameObject::Create("Drawing", picture->transform());
+  auto* sr = drawing->AddComponent<engine::SpriteRenderer>();
   sr->sprite = engine::Sprite::Load("art/wheel/gift_balloon");
   sr->sortingOrder = house::SortingFor(6.9f);  // in front of the furniture, behind the pet
-  picture->transform()->localScale = {kBaloonScale, kBaloonScale, 1};
+  drawing->transform()->localScale = {kBaloonScale, kBaloonScale, 1};
   // The tap target covers the balloon and its gift.
   auto* poklon = GameObject::Create("poklon", baloon->transform());
   auto* box = poklon->AddComponent<engine::BoxCollider>();

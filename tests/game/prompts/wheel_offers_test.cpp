@@ -142,6 +142,22 @@ TEST_F(WheelOffersTest, TheBalloonFloatsOnlyWhileAVideoIsReady) {
   EXPECT_FALSE(Shown("baloon"));
 }
 
+TEST_F(WheelOffersTest, APoppedBalloonComesBackWholeWithTheNextVideo) {
+  StartHouse();
+  AdManager::isVideoAvailable = true;
+  harness->Seconds(1.1);
+  TapWorld(l->baloon);
+  harness->Seconds(1.6);
+  ASSERT_FALSE(Shown("baloon"));
+  Click("closeButton");  // no thanks: the pet comes back, the balloon waits for the next video
+  ASSERT_TRUE(l->PetShown());
+  harness->Seconds(1.1);
+  ASSERT_TRUE(Shown("baloon"));
+  EXPECT_TRUE(l->baloon->transform()->Find("Picture")->gameObject()->activeSelf()) << "the pop's hiding is undone";
+  EXPECT_TRUE(l->baloon->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).IsName("float"));
+  EXPECT_TRUE(BaloonCollider()->enabled());
+}
+
 TEST_F(WheelOffersTest, ClosingTheWheelShowsThePetWithoutTouchingTheCooldown) {
   StartHouse();
   Click("activateSpinButton");
