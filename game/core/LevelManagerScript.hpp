@@ -242,6 +242,8 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void ExitTail(bool clickButtonStop, bool interstitial);
   void PlacePet(engine::Vector3 pos, float scale);
   void SortPetFor(engine::GameObject* holder);
+  void ClickIfEntering(engine::GameObject* holder);
+  bool entryClicked_ = false;
   void UseController(const std::string& controller);
   void ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown);
   float xpBarFill_ = 0;  // the bar's fill, kept here too so the animation runs without a bar

@@ -1,5 +1,7 @@
 // The rooms of the house: entering each one, the room buttons and their glow, the badges, the back key,
 // the exit menu and the ways out of the main scene.
+#include <utility>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
@@ -69,16 +71,24 @@ void LevelManagerScript::CommonRoomTail(Rooms room) {
   activeRoom = room;
 }
 
+// The click of entering a room that was not shown. The entry's tail stops the effects source right after,
+// which would cut the click before a single sample of it is heard: the tail plays it again.
+void LevelManagerScript::ClickIfEntering(engine::GameObject* holder) {
+  entryClicked_ = !ui::IsShown(holder);
+  if (entryClicked_) PlayClickSound();
+}
+
 void LevelManagerScript::ExitTail(bool clickButtonStop, bool interstitial) {
   SettingsStore::Save();
   stopEffects();
+  if (std::exchange(entryClicked_, false)) PlayClickSound();
   AdManager::ShowBanner();
   if (clickButtonStop) StopRecorder();
   if (interstitial) AdManager::ShowInterstitial();
 }
 
 void LevelManagerScript::GoToLivingRoom() {
-  if (!ui::IsShown(livingroomHolder)) PlayClickSound();
+  ClickIfEntering(livingroomHolder);
   S_HappinesManager::isUnhappy = S_HappinesManager::currentHappinesLevel < 0.5f;
   ui::SetActive(happinesPotionButton, S_HappinesManager::isUnhappy);
   anim::SetBool(characterAnimator, "isUnhappy", S_HappinesManager::isUnhappy);
@@ -101,7 +111,7 @@ void LevelManagerScript::GoToLivingRoom() {
 }
 
 void LevelManagerScript::GoToKitchen() {
-  if (!ui::IsShown(kitchenHolder)) PlayClickSound();
+  ClickIfEntering(kitchenHolder);
   S_HungerManager::isHungry = S_HungerManager::currentHungerLevel < 0.5f;
   ui::SetActive(hungerPotionButton, S_HungerManager::isHungry);
   anim::SetBool(characterAnimator, "isHungry", S_HungerManager::isHungry);
@@ -128,7 +138,7 @@ void LevelManagerScript::GoToToalet() {
   RepositionGlow(2);
   ui::SetActive(character, true);
   ShowOnly({{showerRoomMenu, false}, {currencyDisplaysHolder, true}, {showerRoomHolder, false}});
-  if (!ui::IsShown(toaletHolder)) PlayClickSound();
+  ClickIfEntering(toaletHolder);
   if (S_WCManager::currentWcLevel < 0.58f) {
     UseWC();
     return;
@@ -147,7 +157,7 @@ void LevelManagerScript::GoToToalet() {
 }
 
 void LevelManagerScript::GoToBedroom() {
-  if (!ui::IsShown(bedroomHolder)) PlayClickSound();
+  ClickIfEntering(bedroomHolder);
   S_SleepManager::isSleepy = S_SleepManager::currentSleepLevel < 0.25f;
   ui::SetActive(sleepPotionButton, S_SleepManager::isSleepy);
   anim::SetBool(characterAnimator, "isSleepy", S_SleepManager::isSleepy);

@@ -85,6 +85,9 @@ void BuildRoomMenus(GameObject* canvas, LevelManagerScript& l) {
   l.wcButtons.push_back(Button(inner, "UseToilet", "art/ui/button_green_round", {0, 130, 110, 118}, [&l] { l.GoToToalet(); }));
   Image(l.wcButtons.back()->gameObject(), "Icon", "art/ui/meter_icon_wc", {23, 18, 64, 64})->raycastTarget = false;
   l.toaletMenu = toilet;
+  // Drawn first, so the overlay of a busy toilet leaves the meters (and the WC meter's progress), the room
+  // buttons and the currencies in view.
+  toilet->transform()->SetAsFirstSibling();
   // The toilet overlay: a friendly closed door while the pet is busy.
   l.usingToaletTemplate = [](engine::Transform* parent) {
     auto* overlay = Image(parent ? parent->gameObject() : nullptr, "UsingToalet", "art/rooms/toilet/overlay", {0, 0, 720, 1280});

@@ -1,5 +1,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
@@ -186,4 +189,23 @@ TEST_F(HouseTest, PlaceholderScenesLeadBackHome) {
   harness->Back();
   harness->Frames(2);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
+}
+
+TEST_F(HouseTest, EnteringTheShownRoomAgainNeitherClicksNorRestartsTheIdle) {
+  StartHouse();
+  auto* bank = AudioManager::EnsureInstance();
+  auto* animator = LevelManagerScript::characterAnimator;
+  ASSERT_NE(animator, nullptr);
+  l->GoToKitchen();
+  EXPECT_TRUE(bank->effectsAsrc->isPlaying()) << "the click of a new room survives the entry's stop";
+  EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("ChooseRightState"));
+  animator->Play("stomak", 0, 0);
+  harness->Frames(1);
+  l->wcPercent->gameObject()->SetActive(false);
+  const int interstitials = harness->host()->CountOf("Veskor_Reklame");
+  l->GoToKitchen();
+  EXPECT_FALSE(bank->effectsAsrc->isPlaying());
+  EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("stomak"));
+  EXPECT_TRUE(l->wcPercent->gameObject()->activeSelf());  // the rest of the entry still runs
+  EXPECT_EQ(harness->host()->CountOf("Veskor_Reklame"), interstitials + 1);
 }
