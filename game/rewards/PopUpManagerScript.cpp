@@ -12,7 +12,6 @@
 #include "game/core/UiBits.hpp"
 #include "game/rewards/PopupReferences.hpp"
 #include "game/rewards/RewardSounds.hpp"
-#include "game/rewards/WheelOffers.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -172,22 +171,22 @@ void PopUpManagerScript::ShowBaloonPopup() {
 // ---------------- closing ----------------
 
 void PopUpManagerScript::CloseNotificationPoup() {
-  WheelOffers::PlayClickSound();
+  reward_sounds::Click();
   removePopup(newNotificationPopup);
 }
 
 void PopUpManagerScript::CloseAdaptLookShopPopup() {
-  WheelOffers::PlayClickSound();
+  reward_sounds::Click();
   removePopup(newAdaptLookShopPopup);
 }
 
 void PopUpManagerScript::CloseLevelNotHighEnoughPopup() {
-  WheelOffers::PlayClickSound();
+  reward_sounds::Click();
   removePopup(newlevleNotHightEnoughPopup);
 }
 
 void PopUpManagerScript::CloseBaloonPopup() {
-  WheelOffers::PlayClickSound();
+  reward_sounds::Click();
   showPet(true);
   removePopup(newBaloonPopup);
 }
@@ -239,7 +238,7 @@ engine::Sequence PopUpManagerScript::DelayPopUp() {
 // ---------------- the balloon's video ----------------
 
 void PopUpManagerScript::WatchVideoAndEnableSpin() {
-  WheelOffers::PlayClickSound();
+  reward_sounds::Click();
   showPet(false);
   removePopup(newBaloonPopup);
   AdManager::ShowRewardVideo();
@@ -249,7 +248,7 @@ void PopUpManagerScript::WatchVideoAndEnableSpin() {
 // The flag is read this once: a host answer that comes later grants nothing.
 void PopUpManagerScript::ShowSpinAfterVideo() {
   if (AdManager::didFinishWatchingVideo) {
-    WheelOffers::ShowSpinMenu();
+    if (LevelManagerScript::Instance) LevelManagerScript::Instance->ShowSpinMenu();
     AdManager::FlurryStackedEvent("WatchedVideo", "BaloonVideo");
   } else {
     showPet(true);

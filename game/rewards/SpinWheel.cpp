@@ -15,7 +15,6 @@
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/UiBits.hpp"
 #include "game/rewards/RewardSounds.hpp"
-#include "game/rewards/WheelOffers.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -102,7 +101,7 @@ void SpinWheel::Update() {
 void SpinWheel::StartSpinning() {
   // One spin per opening.
   if (spinning_ || prizeIndex_ >= 0 || prize.empty()) return;
-  WheelOffers::PlayClickSound();
+  reward_sounds::Click();
   show(spinButton, false);
   show(closeButton, false);  // no way out while the wheel turns
   randomTime = engine::Random::Range(2, 4);
@@ -175,11 +174,13 @@ void SpinWheel::SetSprites(GameObject* trans, const engine::SpritePtr& sprt, int
 }
 
 void SpinWheel::Claim() {
-  WheelOffers::Claim();
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->Claim();
   reward_sounds::StopEffects();
   reward_sounds::Click();
 }
 
-void SpinWheel::Close() { WheelOffers::Claim(); }
+void SpinWheel::Close() {
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->Claim();
+}
 
 }  // namespace petnook

@@ -112,9 +112,6 @@ TEST_F(WheelOffersTest, ABalloonSpinLeavesTheCooldownAlone) {
   AdManager::EnsureReceiver();
   harness->Deliver(AdManager::kReceiverName, "IzAS_OdgledaoVideo", "true");
   harness->Seconds(1.1);
-  // The popup manager still asks the rewards module's own opener, which has no wheel panel in the house;
-  // until it asks the main scene, do what it will.
-  if (!l->newSpinMenu) l->ShowSpinMenu();
   SpinToThePrize();
   l->Claim();
   harness->Frames(1);

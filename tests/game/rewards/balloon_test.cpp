@@ -68,7 +68,7 @@ TEST_F(BalloonTest, TheVideoIsCheckedOnceOneSecondAfterAsking) {
       AnswerVideo(c.answer);
     }
     harness->Seconds(0.95 - t);
-    EXPECT_EQ(WheelOffers::newSpinMenu.get(), nullptr) << "checked before 1 s";
+    EXPECT_EQ(LevelManagerScript::Instance->newSpinMenu.get(), nullptr) << "checked before 1 s";
     EXPECT_EQ(manager->newNotificationPopup.get(), nullptr) << "checked before 1 s";
     harness->Seconds(0.1);
     if (c.answerAfter >= 1) {
@@ -77,12 +77,12 @@ TEST_F(BalloonTest, TheVideoIsCheckedOnceOneSecondAfterAsking) {
     }
 
     if (c.spin) {
-      EXPECT_NE(WheelOffers::newSpinMenu.get(), nullptr);
+      EXPECT_NE(LevelManagerScript::Instance->newSpinMenu.get(), nullptr);
       EXPECT_FALSE(pet->activeSelf());
       EXPECT_TRUE(AnalyticsSent("WatchedVideo***BaloonVideo"));
-      WheelOffers::CloseSpinMenu();
+      LevelManagerScript::Instance->CloseSpinMenu();
     } else {
-      EXPECT_EQ(WheelOffers::newSpinMenu.get(), nullptr);
+      EXPECT_EQ(LevelManagerScript::Instance->newSpinMenu.get(), nullptr);
       EXPECT_TRUE(pet->activeSelf());
       EXPECT_EQ(NotificationText(), "Something went wrong while you were watching video");
       EXPECT_FALSE(AnalyticsSent("WatchedVideo***BaloonVideo"));

@@ -87,11 +87,11 @@ TEST_F(LookTest, EachPopupIsDrawnFromItsPicturesWithItsButtonsWithinReach) {
 
 // The colour drawn just beside the pin's line, inside the segment under it, is that segment's colour.
 TEST_F(LookTest, TheSegmentDrawnUnderThePinIsTheOneTheWheelReads) {
-  WheelOffers::ShowSpinMenu();
+  LevelManagerScript::Instance->ShowSpinMenu();
   harness->Frames(1);
   SpinWheel* wheel = OpenWheel();
   ASSERT_NE(wheel, nullptr);
-  ExpectRealPictures(WheelOffers::newSpinMenu.get());
+  ExpectRealPictures(LevelManagerScript::Instance->newSpinMenu.get());
   ExpectTappable("spinButton");
   ExpectTappable("closeButton");
 
@@ -106,7 +106,7 @@ TEST_F(LookTest, TheSegmentDrawnUnderThePinIsTheOneTheWheelReads) {
     const float a = 10.0f * 0.017453292f;
     const int x = static_cast<int>(centre.x - std::sin(a) * 150 * scale);
     const int y = static_cast<int>(centre.y + std::cos(a) * 150 * scale);
-    auto* seg = WheelOffers::newSpinMenu.get()->transform()->Find("wheelHolder/Wheel/Segment" + std::to_string(k));
+    auto* seg = LevelManagerScript::Instance->newSpinMenu.get()->transform()->Find("wheelHolder/Wheel/Segment" + std::to_string(k));
     ASSERT_NE(seg, nullptr);
     const engine::Color want = seg->gameObject()->GetComponent<engine::ui::Image>()->color;
     const engine::Color got = p.GetPixel(x, y);
@@ -115,7 +115,7 @@ TEST_F(LookTest, TheSegmentDrawnUnderThePinIsTheOneTheWheelReads) {
 }
 
 TEST_F(LookTest, APrizeIsShownOnItsBackdropWithTheClaimButtonWithinReach) {
-  WheelOffers::ShowSpinMenu();
+  LevelManagerScript::Instance->ShowSpinMenu();
   harness->Frames(1);
   SpinWheel* wheel = OpenWheel();
   ASSERT_NE(wheel, nullptr);

@@ -12,7 +12,6 @@
 #include "game/rewards/PopupReferences.hpp"
 #include "game/rewards/RewardTemplates.hpp"
 #include "game/rewards/SpinWheel.hpp"
-#include "game/rewards/WheelOffers.hpp"
 #include "game/shell/AdManager.hpp"
 #include "game/uikit/ui_build.hpp"
 #include "tests/game/core/game_fixture.hpp"
@@ -31,7 +30,7 @@ class RewardsTest : public GameTest {
     StartMainScene();
     AdManager::EnsureReceiver();
     manager = PopUpManagerScript::CreateIfMissing(reward_templates::ManagerTemplate());
-    WheelOffers::spinMenuTemplate = reward_templates::SpinMenuTemplate();
+    controller->spinMenuTemplate = reward_templates::SpinMenuTemplate();
     harness->Frames(1);
   }
 
@@ -46,7 +45,7 @@ class RewardsTest : public GameTest {
     return popup.get() ? popup.get()->GetComponent<PopupReferences>() : nullptr;
   }
   static SpinWheel* OpenWheel() {
-    engine::GameObject* menu = WheelOffers::newSpinMenu.get();
+    engine::GameObject* menu = LevelManagerScript::Instance->newSpinMenu.get();
     return menu ? menu->GetComponentInChildren<SpinWheel>(true) : nullptr;
   }
   static void SetBalances(int coins, int gems) {

@@ -22,7 +22,7 @@ namespace {
 class WheelTest : public RewardsTest {
  protected:
   SpinWheel* Open() {
-    WheelOffers::ShowSpinMenu();
+    LevelManagerScript::Instance->ShowSpinMenu();
     harness->Frames(1);
     return OpenWheel();
   }
@@ -32,7 +32,7 @@ class WheelTest : public RewardsTest {
     ASSERT_TRUE(harness->RunUntil([&] { return wheel->prizeShown(); }, 20));
   }
   static SpiningWheelPinScript* Pin() {
-    return WheelOffers::newSpinMenu.get()->GetComponentInChildren<SpiningWheelPinScript>(true);
+    return LevelManagerScript::Instance->newSpinMenu.get()->GetComponentInChildren<SpiningWheelPinScript>(true);
   }
 };
 
@@ -41,7 +41,7 @@ TEST_F(WheelTest, OpeningFillsTheCanvasHidesThePetAndRestsOnAWholeSegment) {
     engine::Random::InitState(seed);
     SpinWheel* wheel = Open();
     ASSERT_NE(wheel, nullptr);
-    GameObject* menu = WheelOffers::newSpinMenu.get();
+    GameObject* menu = LevelManagerScript::Instance->newSpinMenu.get();
     EXPECT_EQ(menu->transform()->parent(), canvas->transform());
     EXPECT_EQ(engine::ui::RectTransform::Of(menu)->rect().size(), engine::ui::RectTransform::Of(canvas)->rect().size());
     EXPECT_FALSE(pet->activeSelf());
@@ -50,7 +50,7 @@ TEST_F(WheelTest, OpeningFillsTheCanvasHidesThePetAndRestsOnAWholeSegment) {
     EXPECT_TRUE(wheel->spinButton->gameObject()->activeSelf());
     EXPECT_FALSE(wheel->claimButton->gameObject()->activeSelf());
     EXPECT_FALSE(wheel->itemWonBg->activeSelf());
-    WheelOffers::CloseSpinMenu();
+    LevelManagerScript::Instance->CloseSpinMenu();
     harness->Frames(1);
     EXPECT_TRUE(pet->activeSelf());
     EXPECT_EQ(GameObject::FindIncludingInactive("SpinMenu"), nullptr);
@@ -80,7 +80,7 @@ TEST_F(WheelSpinsTest, OnlyEvenSegmentsPayOverManySeededSpins) {
     EXPECT_NEAR(std::remainder(stop, 60.0f), 0, 1e-3) << "seed " << seed << " stopped at " << stop;
     EXPECT_EQ(wheel->prizeIndex() % 2, 0) << "seed " << seed;
     ++stops[wheel->prizeIndex()];
-    WheelOffers::Claim();
+    LevelManagerScript::Instance->Claim();
     harness->Frames(1);
   }
   ASSERT_EQ(stops.size(), 6u);
@@ -191,7 +191,7 @@ TEST_F(WheelTest, ASpinRunsItsTimeThenPaysAfterAPauseAndSaves) {
     EXPECT_FALSE(wheel->spinning());
     EXPECT_EQ(wheel->prizeIndex(), prize);
     Click("claimButton");
-    EXPECT_EQ(WheelOffers::newSpinMenu.get(), nullptr);
+    EXPECT_EQ(LevelManagerScript::Instance->newSpinMenu.get(), nullptr);
     EXPECT_TRUE(pet->activeSelf());
   }
   EXPECT_EQ(durations.size(), 2u) << "both 10 s and 15 s spins came up";
@@ -204,7 +204,7 @@ TEST_F(WheelTest, ClosingBeforeASpinStartsTheCoolDown) {
   ASSERT_TRUE(LevelManagerScript::canSpin);
   Open();
   Click("closeButton");
-  EXPECT_EQ(WheelOffers::newSpinMenu.get(), nullptr);
+  EXPECT_EQ(LevelManagerScript::Instance->newSpinMenu.get(), nullptr);
   EXPECT_TRUE(pet->activeSelf());
   const auto stored = S_TimeManager::ReadStoredDate("lastSpinTime");
   ASSERT_TRUE(stored.has_value());
@@ -226,14 +226,14 @@ TEST_F(WheelTest, ABalloonSpinLeavesTheCoolDownAlone) {
     SCOPED_TRACE(c.name);
     SettingsStore::DeleteKey("lastSpinTime");
     if (c.fromBalloon) {
-      WheelOffers::shouldSetSpinTime = false;  // popping the balloon clears it
+      LevelManagerScript::Instance->shouldSetSpinTime = false;  // popping the balloon clears it
       manager->ShowBaloonPopup();
       harness->Frames(1);
       Click("yesButton");
       harness->Deliver(AdManager::kReceiverName, "IzAS_OdgledaoVideo", "True");
       harness->Seconds(1.1);
     } else {
-      WheelOffers::ShowSpinMenu();
+      LevelManagerScript::Instance->ShowSpinMenu();
       harness->Frames(1);
     }
     SpinWheel* wheel = OpenWheel();
@@ -241,8 +241,8 @@ TEST_F(WheelTest, ABalloonSpinLeavesTheCoolDownAlone) {
     SpinToPrize(wheel);
     Click("claimButton");
     EXPECT_EQ(SettingsStore::HasKey("lastSpinTime"), !c.fromBalloon);
-    EXPECT_TRUE(WheelOffers::shouldSetSpinTime);
-    EXPECT_EQ(WheelOffers::newSpinMenu.get(), nullptr);
+    EXPECT_TRUE(LevelManagerScript::Instance->shouldSetSpinTime);
+    EXPECT_EQ(LevelManagerScript::Instance->newSpinMenu.get(), nullptr);
   }
 }
 
@@ -267,7 +267,7 @@ TEST_F(WheelTest, ThePinTicksOncePerPegThatPassesIt) {
     const float pegsPassed = turned / 30.0f;
     EXPECT_GE(pin->ticks(), static_cast<int>(std::floor(pegsPassed)) - 1);
     EXPECT_LE(pin->ticks(), static_cast<int>(std::ceil(pegsPassed)) + 1);
-    WheelOffers::CloseSpinMenu();
+    LevelManagerScript::Instance->CloseSpinMenu();
     harness->Frames(1);
   }
 }

@@ -1,0 +1,66 @@
+// The house: building the main scene, and one frame of it (update and drawing at 720x1280 on the renderer
+// the window uses).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/window.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/core/JsonParserScript.hpp"
+#include "game/core/LevelManagerScript.hpp"
+#include "scenes/game_boot.hpp"
+#include "scenes/scene_builders.hpp"
+
+using namespace petnook;
+
+namespace {
+void bootHouse() {
+  engine::Debug::SetEchoToStderr(false);
+  BootOptions o;
+  o.memoryStore = true;
+  o.editor = true;  // no host overlays in the measured frames
+  BootGame(o);
+  JsonParserScript::ParseData();
+  engine::SceneManager::LoadScene(1);
+  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(1.0f / 60);
+}
+}  // namespace
+
+// Building every object of the main scene (rooms, puppet, interface) from its builder.
+static void BM_BuildMainScene(benchmark::State& state) {
+  bootHouse();
+  for (auto _ : state) {
+    engine::Scene scene(1, "MainScene");
+    BuildMainScene(scene);
+    benchmark::DoNotOptimize(scene.rootCount());
+  }
+  EndProcess(false);
+}
+BENCHMARK(BM_BuildMainScene)->Unit(benchmark::kMillisecond);
+
+// One frame of the living room: the pet animating, the tick, the interface, drawn on the GPU renderer.
+static void BM_MainSceneFrame(benchmark::State& state) {
+  engine::Debug::SetEchoToStderr(false);
+  if (!engine::Window::Open({.vsync = false, .hidden = true})) {
+    state.SkipWithError("no window");
+    return;
+  }
+  bootHouse();
+  for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(1.0f / 60);  // pictures on the GPU
+  for (auto _ : state) {
+    engine::Engine::RunFrame(1.0f / 60);
+    engine::Window::renderer()->Present();
+    // Reading one pixel waits for the frame to be drawn, so its cost is counted.
+    Uint32 px = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(engine::Window::renderer()->sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    benchmark::DoNotOptimize(px);
+  }
+  EndProcess(false);
+  engine::Window::Close();
+}
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond);
