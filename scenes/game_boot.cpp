@@ -35,6 +35,8 @@ void BootGame(const BootOptions& options) {
   } else {
     DesktopHost::Settings hs;
     hs.analyticsLog = options.analyticsLog;
+    if (options.memoryStore) hs.rememberIn = options.memoryStoreName;
+    else hs.permissionsFile = (options.storePath.empty() ? engine::DefaultStorePath() : options.storePath) + ".permissions";
     engine::Host::Install(std::make_unique<DesktopHost>(hs));
     DesktopHostOverlay::Create();
   }

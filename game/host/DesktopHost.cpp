@@ -14,7 +14,32 @@ using engine::Debug;
 
 DesktopHost::DesktopHost() : DesktopHost(Settings{}) {}
 
-DesktopHost::DesktopHost(Settings s) : receivers(DefaultReceivers()), settings_(std::move(s)) {}
+namespace {
+// Answers kept for the life of the process, by name: a headless run's restarts keep them as a phone would.
+std::map<std::string, bool>& rememberedPermissions(const std::string& name) {
+  static std::map<std::string, std::map<std::string, bool>> byName;
+  return byName[name];
+}
+}  // namespace
+
+DesktopHost::DesktopHost(Settings s)
+    : receivers(DefaultReceivers()),
+      settings_(std::move(s)),
+      permissions_(rememberedPermissions(settings_.rememberIn.empty() ? settings_.permissionsFile : settings_.rememberIn)) {
+  if (settings_.permissionsFile.empty()) return;
+  std::ifstream in(settings_.permissionsFile);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto eq = line.find('=');
+    if (eq != std::string::npos) permissions_[line.substr(0, eq)] = line.substr(eq + 1) == "1";
+  }
+}
+
+void DesktopHost::SavePermissions() const {
+  if (settings_.permissionsFile.empty()) return;
+  std::ofstream out(settings_.permissionsFile, std::ios::trunc);
+  for (const auto& [name, granted] : permissions_) out << name << '=' << (granted ? 1 : 0) << '\n';
+}
 
 const DesktopHost::ReceiverMap& DesktopHost::DefaultReceivers() {
   static const ReceiverMap m = {
@@ -102,6 +127,7 @@ void DesktopHost::CloseOverlay() {
 void DesktopHost::AnswerPermission(bool allowed) {
   if (overlay_.kind != Overlay::Kind::PermissionDialog) return;
   permissions_[overlay_.permission] = allowed;
+  SavePermissions();
   Answer(0, overlay_.permission == "audio" ? "GivePremissionToRecordAudioFromAS" : "GiveReadWritePremissionFromAS",
          allowed ? "True" : "False");
   overlay_ = {};

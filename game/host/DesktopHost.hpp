@@ -23,6 +23,10 @@ class DesktopHost : public engine::HostBridge {
     float interstitialGap = 90.0f;
     bool videoAvailable = true;
     std::string analyticsLog;        // JSON lines; empty: not written
+    // Where the player's permission answers are kept, as a phone's system keeps them across starts: a file
+    // ("audio=1" lines), or with `rememberIn` set, a store in memory of that name (headless runs).
+    std::string permissionsFile;
+    std::string rememberIn;
   };
 
   // What the host shows over the game right now; the window layer draws it and routes clicks back.
@@ -66,7 +70,8 @@ class DesktopHost : public engine::HostBridge {
   bool bannerShown_ = false;
   float sinceInterstitial_ = 1e9f;
   std::vector<Timer> timers_;
-  std::map<std::string, bool> permissions_;
+  std::map<std::string, bool>& permissions_;
+  void SavePermissions() const;
 };
 
 }  // namespace petnook

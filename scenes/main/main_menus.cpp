@@ -120,7 +120,7 @@ void BuildExitMenu(GameObject* canvas, LevelManagerScript& l) {
 }
 
 void BuildDevPanel(GameObject* canvas, LevelManagerScript& l) {
-  auto* panel = ColorPanel(canvas, "devPanel", engine::Color(1, 1, 1, 0.85f), {8, 170, 200, 400});
+  auto* panel = ColorPanel(canvas, "devPanel", engine::Color(1, 1, 1, 0.85f), {8, 600, 200, 400});  // clear of the recorder switch
   struct Op {
     const char* name;
     const char* label;

@@ -112,3 +112,23 @@ TEST_F(DesktopHostTest, GameTimeStandsStillWhileTheHostCoversTheGame) {
   harness->Seconds(1);
   EXPECT_GT(engine::Time::time(), after + 0.9);
 }
+
+TEST(DesktopHostPermissions, AnswersAreRememberedAcrossStarts) {
+  testing_support::Harness harness;
+  const std::string file = ::testing::TempDir() + "/petnook-permissions-" + std::to_string(::getpid());
+  std::filesystem::remove(file);
+  {
+    DesktopHost::Settings s;
+    s.permissionsFile = file;
+    DesktopHost host(s);
+    host.Call("RequestAudioRecordingPremission", "");
+    host.AnswerPermission(true);
+  }
+  DesktopHost::Settings s;
+  s.permissionsFile = file;
+  s.rememberIn = "another process";  // nothing kept in memory: the file alone remembers
+  DesktopHost again(s);
+  EXPECT_TRUE(again.Call("HasAudioRecordingPremission", ""));
+  EXPECT_FALSE(again.Call("HasReadWritePremission", ""));
+  std::filesystem::remove(file);
+}
