@@ -25,7 +25,7 @@ void BuildComingSoonScene(engine::Scene& scene) {
   const std::string what = scene.name() == "MakeUpScene" ? "The make-up studio" : "The mini-games";
   Label(canvas, "Title", what + " will open here soon.", {120, 430, 480, 200}, 40, kInk, engine::TextAnchor::MiddleCenter, true);
   auto* home = Button(canvas, "GoHome", "art/ui/button_green_wide", {240, 680, 240, 100}, [] { ComingSoon::GoHome(); });
-  Label(home->gameObject(), "Text", "Back home", {0, 0, 240, 88}, 32, kWhite, engine::TextAnchor::MiddleCenter, true);
+  Translated(Label(home->gameObject(), "Text", "HOME", {0, 0, 240, 88}, 32, kWhite, engine::TextAnchor::MiddleCenter, true));
   canvas->AddComponent<ComingSoon>();
 }
 

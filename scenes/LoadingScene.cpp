@@ -2,6 +2,7 @@
 // and waits for the host before opening it.
 #include "game/core/AudioManager.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/shell/TextManager.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
 
@@ -10,6 +11,8 @@ namespace petnook {
 void BuildLoadingScene(engine::Scene&) {
   using namespace build;
   AudioManager::EnsureInstance();
+  // The localisation table reads the chosen language when the first scene is made; it is static after that.
+  engine::GameObject::Create("TextManager")->AddComponent<TextManager>();
   auto* canvas = Canvas("Canvas");
   Image(canvas, "Background", "art/loading/background", {0, 0, 720, 1280});
   auto* fill = Bar(canvas, "imageFill", "art/loading/bar_frame", "art/loading/bar_fill", {100, 1120, 520, 70},

@@ -1,6 +1,7 @@
 #include "game/uikit/ui_build.hpp"
 
 #include "engine/render/sprite.hpp"
+#include "game/shell/tx_LOC.hpp"
 
 namespace petnook::build {
 using engine::GameObject;
@@ -77,6 +78,11 @@ engine::ui::Text* Label(GameObject* parent, const std::string& name, const std::
   t->alignment = align;
   t->SetBold(bold);
   return t;
+}
+
+engine::ui::Text* Translated(engine::ui::Text* label) {
+  label->gameObject()->AddComponent<tx_LOC>(label->text);
+  return label;
 }
 
 engine::ui::Button* Button(GameObject* parent, const std::string& name, const std::string& sprite, Box box,

@@ -33,6 +33,8 @@ engine::ui::Image* ColorPanel(engine::GameObject* parent, const std::string& nam
 engine::ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, Box box,
                         int size, engine::Color color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                         bool bold = false);
+// Marks a label for translation: its English text is the key (see assets/Languages).
+engine::ui::Text* Translated(engine::ui::Text* label);
 // A button with a picture; the click runs `onClick`.
 engine::ui::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite, Box box,
                            std::function<void()> onClick);

@@ -109,12 +109,12 @@ void BuildRoomMenus(GameObject* canvas, LevelManagerScript& l) {
 void BuildExitMenu(GameObject* canvas, LevelManagerScript& l) {
   auto* dim = ColorPanel(canvas, "exitMenu", engine::Color(0, 0, 0, 0.5f), {0, 0, 720, 1280});
   Sliced(dim->gameObject(), "Panel", "art/ui/panel", {90, 420, 540, 380}, 56, 56, 56, 56);
-  Label(dim->gameObject(), "Question", "Do you want to leave Petnook?", {130, 460, 460, 150}, 36, kInk,
-        engine::TextAnchor::MiddleCenter, true);
+  Translated(Label(dim->gameObject(), "Question", "Do you want to leave the game?", {130, 460, 460, 150}, 36, kInk,
+                   engine::TextAnchor::MiddleCenter, true));
   auto* yes = Button(dim->gameObject(), "QuitApp", "art/ui/button_red_wide", {120, 650, 220, 100}, [&l] { l.QuitApp(); });
-  Label(yes->gameObject(), "Text", "Yes", {0, 0, 220, 88}, 36, kWhite, engine::TextAnchor::MiddleCenter, true);
+  Translated(Label(yes->gameObject(), "Text", "YES", {0, 0, 220, 88}, 36, kWhite, engine::TextAnchor::MiddleCenter, true));
   auto* no = Button(dim->gameObject(), "DontQuit", "art/ui/button_green_wide", {380, 650, 220, 100}, [&l] { l.DontQuit(); });
-  Label(no->gameObject(), "Text", "No", {0, 0, 220, 88}, 36, kWhite, engine::TextAnchor::MiddleCenter, true);
+  Translated(Label(no->gameObject(), "Text", "NO", {0, 0, 220, 88}, 36, kWhite, engine::TextAnchor::MiddleCenter, true));
   dim->gameObject()->SetActive(false);
   l.exitMenu = dim->gameObject();
 }

@@ -36,7 +36,8 @@ void buildRateMenu(GameObject* canvas, LevelManagerScript& l) {
   GameObject* root = rewards_layout::PopupRoot(canvas->transform(), "rateMenu");
   GameObject* frame = rewards_layout::PopupFrame(root, 290, 700, "art/ui/icon_star");
   rewards_layout::Picture(frame, "Pet", "art/pet/pet_full", {195, 112, 210, 230});
-  Label(frame, "Question", "Do you enjoy Petnook?", {40, 346, 520, 60}, 40, kInk, engine::TextAnchor::MiddleCenter, true);
+  Translated(Label(frame, "Question", "Do you like playing with your pet?", {40, 346, 520, 60}, 40, kInk,
+                   engine::TextAnchor::MiddleCenter, true));
   for (int i = 0; i < 5; ++i)
     rewards_layout::Picture(frame, "Star" + std::to_string(i), "art/ui/icon_star",
                             {90 + static_cast<float>(i) * 86, 412, 76, 76});
@@ -47,12 +48,12 @@ void buildRateMenu(GameObject* canvas, LevelManagerScript& l) {
     l.DontRate();
     l.rateMenu->SetActive(false);
   });
-  buttonText(later, "Later", {0, 0, 240, 88});
+  Translated(buttonText(later, "LATER", {0, 0, 240, 88}));
   auto* rate = Button(frame, "RateApp", "art/ui/button_green_wide", {310, 566, 240, 100}, [&l] {
     l.PlayClickSound();
     l.RateApp();
   });
-  buttonText(rate, "Rate", {0, 0, 240, 88});
+  Translated(buttonText(rate, "RATE NOW", {0, 0, 240, 88}));
   root->SetActive(false);
   l.rateMenu = root;
 }

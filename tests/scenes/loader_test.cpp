@@ -93,3 +93,19 @@ TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
   EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);
 }
+
+TEST(LoaderLanguage, TheChosenLanguageShowsOnTheHousesLabels) {
+  testing_support::Harness harness;
+  engine::SettingsStore::SetString("UsedLanguage", "local_de");
+  RegisterScenes();
+  engine::SceneManager::LoadScene(0);
+  harness.Frames(3);
+  harness.Deliver("Loader", "nastaviContinueIzAS", "");
+  harness.Seconds(1);
+  ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
+  auto* exit = engine::GameObject::FindIncludingInactive("exitMenu");
+  ASSERT_NE(exit, nullptr);
+  exit->SetActive(true);
+  auto* question = exit->transform()->Find("Question")->gameObject()->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(question->text, "Möchtest du das Spiel verlassen?");
+}
