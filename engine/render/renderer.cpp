@@ -458,6 +458,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     SDL_UpdateTexture(t.gpu_, nullptr, t.pixels_.data(), t.width_ * 4);
   }
   t.gpuVersion_ = t.version_;
+  t.ReleasePixelsBackedByFile();
   mapFor();
   return t.gpu_;
 }

@@ -141,6 +141,14 @@ Texture::Texture(int w, int h, std::string name)
 Texture::Texture(int w, int h, std::string name, bool)
     : width_(std::max(1, w)), height_(std::max(1, h)), name_(std::move(name)) {}
 
+void Texture::ReleasePixelsBackedByFile() {
+  // Only pictures nobody painted on: SetPixel clears the file backing.
+  if (sourcePath_.empty() || !pendingPath_.empty()) return;
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  pendingPath_ = sourcePath_;
+}
+
 void Texture::EnsurePixels() const {
   if (pendingPath_.empty()) return;
   const std::string path = std::exchange(pendingPath_, std::string());
@@ -176,6 +184,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
   if (!path.empty() && pngSize(path, w, h)) {
     t.reset(new Texture(w, h, key, /*pixelsLater=*/true));
     t->pendingPath_ = path;
+    t->sourcePath_ = path;
     t->shareable_ = true;
   } else if (SDL_Surface* s = path.empty() ? nullptr : loadRGBA(path)) {
     t.reset(new Texture(s->w, s->h, key));
@@ -231,6 +240,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color c) {
   EnsurePixels();
+  sourcePath_.clear();  // painted on: the file no longer holds its pixels
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x] = pack(c);
 }

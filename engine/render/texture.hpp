@@ -67,7 +67,11 @@ class Texture {
   // A texture loaded by name decodes its file on first use of its pixels: a scene can hold many
   // pictures it never draws (headless runs draw nothing) without paying for their decoding.
   void EnsurePixels() const;
+  // Once on the GPU, a picture loaded from a file needs no copy in memory: it is read again if a renderer
+  // ever needs it (or its pixels are asked for).
+  void ReleasePixelsBackedByFile();
   mutable std::string pendingPath_;
+  std::string sourcePath_;
   int width_ = 0, height_ = 0;
   std::string name_;
   bool placeholder_ = false;

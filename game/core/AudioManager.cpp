@@ -1,5 +1,7 @@
 #include "game/core/AudioManager.hpp"
 
+#include "engine/core/resources.hpp"
+
 #include <string>
 
 #include "engine/audio/audio_source.hpp"
@@ -20,9 +22,10 @@ engine::GameObject* child(engine::GameObject* go, int i) {
 
 AudioSource* sourceOf(engine::GameObject* go) { return go ? go->GetComponent<AudioSource>() : nullptr; }
 
+// The samples are read when a clip first plays: most of the bank's clips never play in a session.
 AudioClipPtr loadClip(const std::string& resource) {
-  AudioClipPtr clip = engine::AudioClip::Load(resource);
-  if (!clip || !clip->loaded()) {
+  AudioClipPtr clip = engine::Resources::FindFile(resource).empty() ? nullptr : engine::AudioClip::Load(resource, false);
+  if (!clip) {
     engine::Debug::Log("AudioManager: no clip " + resource + ", it stays silent");
     return nullptr;
   }

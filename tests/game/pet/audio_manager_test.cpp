@@ -111,8 +111,9 @@ TEST_F(SoundBankTest, OneBankPerProcessTakesItsSourcesAndOutlivesTheScenes) {
 TEST_F(SoundBankTest, ShipsEveryClipOfTheGame) {
   AudioManager* bank = AudioManager::EnsureInstance();
   int missing = 0;
+// Clips are read when they first play; each must be there and readable.
 #define PETNOOK_PRESENT(name, ...) \
-  if (!bank->name || !bank->name->loaded()) ++missing, ADD_FAILURE() << #name " is not loaded";
+  if (!bank->name || !bank->name->LoadAudioData()) ++missing, ADD_FAILURE() << #name " is not readable";
   PETNOOK_EFFECT_CLIPS(PETNOOK_PRESENT)
   PETNOOK_PET_VOICE_CLIPS(PETNOOK_PRESENT)
 #undef PETNOOK_PRESENT
