@@ -209,3 +209,13 @@ TEST_F(HouseTest, EnteringTheShownRoomAgainNeitherClicksNorRestartsTheIdle) {
   EXPECT_TRUE(l->wcPercent->gameObject()->activeSelf());  // the rest of the entry still runs
   EXPECT_EQ(harness->host()->CountOf("Veskor_Reklame"), interstitials + 1);
 }
+
+TEST_F(HouseTest, ToiletEntryAtHalfRunsTheSequenceInsteadOfTheRoom) {
+  StartHouse();
+  S_WCManager::currentWcLevel = 0.5f;
+  l->GoToToalet();
+  EXPECT_TRUE(S_WCManager::usingWC);
+  EXPECT_FALSE(l->character->activeSelf());
+  EXPECT_TRUE(Shown("toaletMenu"));  // shown by the sequence, with its overlay
+  EXPECT_TRUE(l->newUsingToaletObject);
+}
