@@ -8,6 +8,7 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/UiBits.hpp"
+#include "game/rewards/PopUpManagerScript.hpp"
 #include "scenes/game_boot.hpp"
 
 namespace petnook {
@@ -30,7 +31,11 @@ nlohmann::json GameState() {
   s["sleeping"] = S_SleepManager::isSleeping;
   s["canSpin"] = LevelManagerScript::canSpin;
   s["petShown"] = ui::IsShown(LevelManagerScript::s_char);
-  s["popups"] = json::array();
+  json popups = json::array();
+  if (PopUpManagerScript::Instance)
+    for (const auto& p : PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder())
+      if (p.popup) popups.push_back(p.popup->name);
+  s["popups"] = popups;
   json store = json::object();
   for (auto& [k, v] : engine::SettingsStore::Entries()) {
     std::visit([&](auto&& x) { store[k] = x; }, v);

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
+#include "game/rewards/PopUpManagerScript.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "tests/scenes/house_fixture.hpp"
@@ -218,4 +219,15 @@ TEST_F(HouseTest, ToiletEntryAtHalfRunsTheSequenceInsteadOfTheRoom) {
   EXPECT_FALSE(l->character->activeSelf());
   EXPECT_TRUE(Shown("toaletMenu"));  // shown by the sequence, with its overlay
   EXPECT_TRUE(l->newUsingToaletObject);
+}
+
+TEST_F(HouseTest, TheRunnersStateNamesTheOpenPopups) {
+  StartHouse();
+  EXPECT_EQ(GameState()["popups"], nlohmann::json::array());
+  ASSERT_NE(PopUpManagerScript::Instance, nullptr);
+  PopUpManagerScript::Instance->ShowNotificationPopup("Sorry, you dont have enought coins to buy this item!");
+  harness->Frames(2);
+  const auto popups = GameState()["popups"];
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_NE(engine::GameObject::Find(popups[0].get<std::string>().c_str()), nullptr);
 }
