@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options->script.empty()) {
+    // Standard error carries the runner's own messages; the game's log goes to --log FILE when asked.
     engine::Debug::SetEchoToStderr(false);
+    if (!options->logFile.empty()) engine::Debug::SetLogFile(options->logFile);
     petnook::ScenarioRunner runner(options->boot, std::cout, std::cerr);
     if (options->script == "-") return runner.Run(std::cin);
     std::ifstream in(options->script);

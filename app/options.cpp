@@ -14,7 +14,7 @@ bool parseNumber(const std::string& s, T& out) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: petnook [--dev] [--editor] [--store FILE]\n"
+  return "usage: petnook [--dev] [--editor] [--store FILE] [--log FILE]\n"
          "       petnook --headless [--store FILE] [--now YYYY-MM-DDTHH:MM:SS] [--tz-offset MINUTES] [--seed N]\n"
          "               [--editor] [--dev] (--script FILE | --screenshot FILE [--frames N])\n"
          "  FILE - for --script reads standard input. See docs/RUNNER.md.\n";
@@ -59,6 +59,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
     else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
     else if (a == "--now") { if (!value(now)) return std::nullopt; }
     else if (a == "--analytics-log") { if (!value(o.boot.analyticsLog)) return std::nullopt; }
+    else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
     else if (a == "--frames") {
       if (!value(v) || !parseNumber(v, o.screenshotFrames) || o.screenshotFrames < 1) {
         error = "--frames needs a positive number";

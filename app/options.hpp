@@ -13,6 +13,7 @@ struct AppOptions {
   std::string script;      // scenario file; "-" is standard input
   std::string screenshot;  // write one frame as PNG and exit
   int screenshotFrames = 0;
+  std::string logFile;     // the debug log's file (a window writes one beside the store by default)
   bool help = false;
 };
 

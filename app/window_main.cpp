@@ -22,9 +22,9 @@ long MillisecondsSinceStart() {
 }  // namespace
 
 int RunGame(const AppOptions& options) {
-  engine::Debug::SetLogFile(options.boot.storePath.empty() && !options.headless
-                                ? engine::DefaultStorePath() + ".log"
-                                : "");
+  if (!options.logFile.empty()) engine::Debug::SetLogFile(options.logFile);
+  else if (!options.headless)
+    engine::Debug::SetLogFile((options.boot.storePath.empty() ? engine::DefaultStorePath() : options.boot.storePath) + ".log");
   if (!engine::Window::Open({.headless = options.headless})) {
     std::cerr << "petnook: could not open a window (is a display available? try --headless)\n";
     return 1;
