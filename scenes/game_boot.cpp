@@ -34,9 +34,16 @@ void BootGame(const BootOptions& options) {
     engine::Host::Install(std::make_unique<engine::EditorHost>());
   } else {
     DesktopHost::Settings hs;
+    // Beside the store the game plays on: analytics as JSON lines (nothing leaves the machine) and the
+    // player's permission answers. A run on a memory store keeps them in memory unless told otherwise.
+    const std::string beside = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
     hs.analyticsLog = options.analyticsLog;
-    if (options.memoryStore) hs.rememberIn = options.memoryStoreName;
-    else hs.permissionsFile = (options.storePath.empty() ? engine::DefaultStorePath() : options.storePath) + ".permissions";
+    if (options.memoryStore) {
+      hs.rememberIn = options.memoryStoreName;
+    } else {
+      hs.permissionsFile = beside + ".permissions";
+      if (hs.analyticsLog.empty()) hs.analyticsLog = beside + ".analytics.jsonl";
+    }
     engine::Host::Install(std::make_unique<DesktopHost>(hs));
     DesktopHostOverlay::Create();
   }
