@@ -52,6 +52,10 @@ void Engine::RunFrame(float unscaledSeconds) {
   Time::BeginFrame(unscaledSeconds, Host::Bridge().CoversGame());
   Host::DeliverPending();
   Input::BeginFrame();
+  if (Host::Bridge().CoversGame() && Input::GetKeyDown(KeyCode::Escape)) {
+    Host::Bridge().OnBackKey();
+    Input::ConsumeKeyDown(KeyCode::Escape);
+  }
   Lifecycle::RunStarts();
 
   s.fixedAccumulator += Time::deltaTime();

@@ -37,6 +37,8 @@ class HostBridge {
   virtual void Tick(float /*unscaledDelta*/) {}
   // True while the host shows something over the game that takes the pointer (an ad, a dialog).
   virtual bool CoversGame() const { return false; }
+  // The back key while the host covers the game goes to the host (closing an ad, declining a dialog).
+  virtual void OnBackKey() {}
 };
 
 class Host {

@@ -83,6 +83,8 @@ void Input::BeginFrame() {
   }
 }
 
+void Input::ConsumeKeyDown(KeyCode key) { st().keysDown.erase(key); }
+
 void Input::Reset() {
   auto orientation = st().orientation;
   st() = State{};

@@ -43,6 +43,8 @@ class DesktopHost : public engine::HostBridge {
   bool Call(std::string_view method, std::string_view arg) override;
   void Tick(float unscaledDelta) override;
   bool CoversGame() const override { return overlay_.kind != Overlay::Kind::None; }
+  // As on a phone: back closes an ad (a video closed early is not finished) and declines a dialog.
+  void OnBackKey() override { CloseOverlay(); }
 
   const Overlay& overlay() const { return overlay_; }
   bool bannerShown() const { return bannerShown_; }

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
+#include "game/host/DesktopHost.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
@@ -230,4 +231,15 @@ TEST_F(HouseTest, TheRunnersStateNamesTheOpenPopups) {
   const auto popups = GameState()["popups"];
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_NE(engine::GameObject::Find(popups[0].get<std::string>().c_str()), nullptr);
+}
+
+TEST_F(HouseTest, TheBackKeyOverAnAdClosesTheAdNotTheHouse) {
+  StartHouse();
+  engine::Host::Install(std::make_unique<DesktopHost>());
+  engine::Host::Call("Veskor_Reklame");
+  ASSERT_TRUE(engine::Host::Bridge().CoversGame());
+  harness->Back();
+  harness->Frames(1);
+  EXPECT_FALSE(engine::Host::Bridge().CoversGame());
+  EXPECT_FALSE(Shown("exitMenu"));
 }

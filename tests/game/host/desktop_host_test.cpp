@@ -8,6 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/input.hpp"
 #include "engine/core/time.hpp"
 #include "game/shell/AdManager.hpp"
 #include "tests/support/harness.hpp"
@@ -131,4 +132,14 @@ TEST(DesktopHostPermissions, AnswersAreRememberedAcrossStarts) {
   EXPECT_TRUE(again.Call("HasAudioRecordingPremission", ""));
   EXPECT_FALSE(again.Call("HasReadWritePremission", ""));
   std::filesystem::remove(file);
+}
+
+TEST_F(DesktopHostTest, TheBackKeyGoesToTheHostWhileItCoversTheGame) {
+  AdManager::ShowRewardVideo();
+  harness->Seconds(1);
+  harness->Back();
+  harness->Frames(2);
+  EXPECT_FALSE(host->CoversGame());
+  EXPECT_FALSE(AdManager::didFinishWatchingVideo);
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
 }
