@@ -1,7 +1,9 @@
 #include "app/automation.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/physics3d/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/window.hpp"
 #include "engine/ui/player_click.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -36,7 +38,12 @@ bool ScreenPointOf(const std::string& name, engine::Vector2& point, std::string&
     whyNot = "no camera shows " + name;
     return false;
   }
-  const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
+  // The middle of what a player taps: the collider's, else the picture's, else the object's position.
+  engine::Vector3 world = go->transform()->position();
+  if (auto* box = go->GetComponent<engine::BoxCollider>()) world = go->transform()->TransformPoint(box->center);
+  else if (auto* sphere = go->GetComponent<engine::SphereCollider>()) world = go->transform()->TransformPoint(sphere->center);
+  else if (auto* sr = go->GetComponent<engine::SpriteRenderer>()) world = sr->bounds().center;
+  const engine::Vector3 s = cam->WorldToScreenPoint(world);
   point = {s.x, s.y};
   return true;
 }

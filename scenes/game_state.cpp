@@ -1,3 +1,4 @@
+#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/store/settings_store.hpp"
@@ -31,6 +32,9 @@ nlohmann::json GameState() {
   s["sleeping"] = S_SleepManager::isSleeping;
   s["canSpin"] = LevelManagerScript::canSpin;
   s["petShown"] = ui::IsShown(LevelManagerScript::s_char);
+  // What the pet is doing: its animation state on the base layer.
+  s["petState"] = LevelManagerScript::characterAnimator ? LevelManagerScript::characterAnimator->GetCurrentStateInfo(0).name
+                                                        : std::string();
   json popups = json::array();
   if (PopUpManagerScript::Instance)
     for (const auto& p : PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder())
