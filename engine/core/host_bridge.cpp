@@ -16,9 +16,6 @@ State& st() {
   static State s;
   return s;
 }
-bool isPermissionQuery(std::string_view method) {
-  return method.starts_with("Has") && method.find("Premission") != std::string_view::npos;
-}
 }  // namespace
 
 void Host::Install(std::unique_ptr<HostBridge> bridge) { st().bridge = std::move(bridge); }
@@ -53,7 +50,9 @@ void Host::Reset() {
   st().bridge.reset();
 }
 
-bool EditorHost::Call(std::string_view method, std::string_view) { return isPermissionQuery(method); }
+// No host is there to ask; the game knows it runs in the development environment (IsEditor) and treats its
+// permission questions as granted itself.
+bool EditorHost::Call(std::string_view, std::string_view) { return false; }
 
 bool RecordingHost::Call(std::string_view method, std::string_view arg) {
   calls.push_back({std::string(method), std::string(arg)});

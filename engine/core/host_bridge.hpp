@@ -56,7 +56,7 @@ class Host {
   static void Reset();
 };
 
-// No host: nothing is called; permission queries answer granted.
+// No host: nothing is called. Game code asks IsEditor() and treats permissions as granted there.
 class EditorHost : public HostBridge {
  public:
   bool Call(std::string_view method, std::string_view arg) override;
