@@ -9,7 +9,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
-#include "engine/audio/spectrum.hpp"
+#include "engine/audio/fft_analysis.hpp"
 #include "engine/audio/voice_effects.hpp"
 #include "engine/audio/wav_file.hpp"
 #include "engine/core/engine.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
-#include "engine/audio/spectrum.hpp"
+#include "engine/audio/fft_analysis.hpp"
 #include "engine/core/component.hpp"
 
 namespace engine {
@@ -40,7 +40,7 @@ class AudioSource : public Component {
   void SetTimeSamples(int samples);
 
   // `samples.size()` must be a power of two from 64 to 8192: the magnitude spectrum of the last
-  // 2 x size output samples of `channel` (scale: see spectrum.hpp). Zeros when nothing plays.
+  // 2 x size output samples of `channel` (scale: see fft_analysis.hpp). Zeros when nothing plays.
   void GetSpectrumData(std::span<float> samples, int channel, FFTWindow window);
   // The last samples.size() output samples of `channel`, oldest first.
   void GetOutputData(std::span<float> samples, int channel) const;

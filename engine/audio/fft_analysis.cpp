@@ -1,4 +1,4 @@
-#include "engine/audio/spectrum.hpp"
+#include "engine/audio/fft_analysis.hpp"
 
 #include <cmath>
 #include <map>
