@@ -40,11 +40,9 @@ static void BM_Resume10kSequences(benchmark::State& state) {
   bootEmptyScene();
   auto* s = GameObject::Create("S")->AddComponent<Spinner>();
   for (int i = 0; i < 10000; ++i) s->StartSequence(s->Loop());
-  int64_t frame = Time::frameCount();
   for (auto _ : state) {
     state.PauseTiming();
     Time::BeginFrame(1.0f / 60);  // a new frame number, so every sequence is due
-    ++frame;
     state.ResumeTiming();
     SequenceRunner::ResumeAfterUpdate();
   }
@@ -54,11 +52,11 @@ static void BM_Resume10kSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_Resume10kSequences)->Unit(benchmark::kMicrosecond);
 
-// 10,000 pending scheduled calls spread over the next minute; a 60 fps frame's pass fires about 1/3600 of them.
-static void BM_SchedulerPass10kPending(benchmark::State& state) {
+// A frame's scheduler pass over 10,000 repeating calls, the i-th first due after firstDelay(i).
+static void schedulerPass(benchmark::State& state, float (*firstDelay)(int), float repeatRate) {
   bootEmptyScene();
   auto* s = GameObject::Create("S")->AddComponent<Spinner>();
-  for (int i = 0; i < 10000; ++i) s->InvokeRepeating("Noop", 60.0f * i / 10000, 60.0f);
+  for (int i = 0; i < 10000; ++i) s->InvokeRepeating("Noop", firstDelay(i), repeatRate);
   for (auto _ : state) {
     state.PauseTiming();
     Time::BeginFrame(1.0f / 60);
@@ -69,20 +67,15 @@ static void BM_SchedulerPass10kPending(benchmark::State& state) {
   state.counters["pending"] = static_cast<double>(Scheduler::PendingCount());
   Engine::Reset();
 }
+
+// 10,000 pending calls spread over the next minute; a 60 fps frame's pass fires about 1/3600 of them.
+static void BM_SchedulerPass10kPending(benchmark::State& state) {
+  schedulerPass(state, [](int i) { return 60.0f * static_cast<float>(i) / 10000; }, 60.0f);
+}
 BENCHMARK(BM_SchedulerPass10kPending)->Unit(benchmark::kMicrosecond);
 
 // The worst case: all 10,000 due in the same frame.
 static void BM_SchedulerPass10kAllDue(benchmark::State& state) {
-  bootEmptyScene();
-  auto* s = GameObject::Create("S")->AddComponent<Spinner>();
-  for (int i = 0; i < 10000; ++i) s->InvokeRepeating("Noop", 0.0f, 1.0f / 60);
-  for (auto _ : state) {
-    state.PauseTiming();
-    Time::BeginFrame(1.0f / 60);
-    state.ResumeTiming();
-    Scheduler::RunDue();
-  }
-  benchmark::DoNotOptimize(s->counter);
-  Engine::Reset();
+  schedulerPass(state, [](int) { return 0.0f; }, 1.0f / 60);
 }
 BENCHMARK(BM_SchedulerPass10kAllDue)->Unit(benchmark::kMicrosecond);

@@ -47,7 +47,6 @@ bool Input::GetKeyUp(KeyCode k) { return st().keysUp.count(k) > 0; }
 const std::string& Input::inputString() { return st().text; }
 
 void Input::Queue(InputEvent e) { st().queue.push_back(std::move(e)); }
-bool Input::HasQueuedEvents() { return !st().queue.empty(); }
 
 void Input::BeginFrame() {
   auto& s = st();

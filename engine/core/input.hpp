@@ -53,7 +53,6 @@ class Input {
   static void Queue(InputEvent e);
   static void BeginFrame();
   static void Reset();
-  static bool HasQueuedEvents();
   // Takes a key press of this frame away from the game (something in front of it used it).
   static void ConsumeKeyDown(KeyCode key);
 };

@@ -240,8 +240,6 @@ void Lifecycle::RunLateUpdates() {
   });
 }
 
-size_t Lifecycle::BehaviourCount() { return st().behaviours.size() - st().nulls; }
-
 void Lifecycle::Reset() {
   st() = State{};
   constructionDepth = 0;

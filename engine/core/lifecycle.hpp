@@ -35,7 +35,6 @@ class Lifecycle {
 
   // Nesting of template construction: while above 0 nothing wakes.
   static int constructionDepth;
-  static size_t BehaviourCount();
   static void Reset();
 };
 

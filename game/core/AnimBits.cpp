@@ -10,17 +10,11 @@ void SetBool(engine::Animator* a, const std::string& name, bool value) {
 void SetInteger(engine::Animator* a, const std::string& name, int value) {
   if (a) a->SetInteger(name, value);
 }
-void SetTrigger(engine::Animator* a, const std::string& name) {
-  if (a) a->SetTrigger(name);
-}
 void Play(engine::Animator* a, const std::string& state, int layer, float normalizedTime) {
   if (a) a->Play(state, layer, normalizedTime);
 }
 void SetLayerWeight(engine::Animator* a, int layer, float weight) {
   if (a) a->SetLayerWeight(layer, weight);
-}
-void SetEnabled(engine::Animator* a, bool enabled) {
-  if (a) a->SetEnabled(enabled);
 }
 
 }  // namespace petnook::anim

@@ -10,10 +10,8 @@ namespace petnook::anim {
 
 void SetBool(engine::Animator* a, const std::string& name, bool value);
 void SetInteger(engine::Animator* a, const std::string& name, int value);
-void SetTrigger(engine::Animator* a, const std::string& name);
 void Play(engine::Animator* a, const std::string& state, int layer, float normalizedTime);
 void SetLayerWeight(engine::Animator* a, int layer, float weight);
-void SetEnabled(engine::Animator* a, bool enabled);
 
 }  // namespace petnook::anim
 

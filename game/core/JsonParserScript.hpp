@@ -11,15 +11,9 @@
 #include "engine/core/scene.hpp"
 #include "game/core/Catalogue.hpp"
 
-namespace engine {
-class Component;
-class GameObject;
-class Animator;
-}  // namespace engine
 namespace engine::ui {
 class Image;
 class Text;
-class Button;
 }  // namespace engine::ui
 
 namespace petnook {

@@ -120,7 +120,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   bool startedListeningAgain = false;
   void StartListeningAnims();
   void StopListeningAnims();
-  // The back key's cases, in their order; true when one ran.
+  // The back key's cases, in their order: the first that matches runs.
   void HandleBackKey();
   // Back from the level-up scene to the room.
   static void CloseLevelUP();

@@ -3,6 +3,7 @@
 // touch on the belly can still become a stroke); in the other rooms it reacts at once. A stroke across the
 // belly raises happiness while the finger is down and pays experience for the rise when it lifts.
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/input.hpp"
@@ -40,6 +41,32 @@ void Do(const std::function<void()>& action) {
 const char* OneOf(std::initializer_list<const char*> states) {
   const int i = engine::Random::Range(0, static_cast<int>(states.size()));
   return states.begin()[i];
+}
+
+using Sound = void (AudioManager::*)();
+
+// The pet reacts: one of the states, its sound, and (where the room's table says so) the hit lock.
+void React(std::initializer_list<const char*> states, Sound sound, bool lock) {
+  anim::Play(LevelManagerScript::characterAnimator, OneOf(states), 0, 0);
+  if (lock) LevelManagerScript::isHit = true;
+  if (AudioManager* a = bank()) (a->*sound)();
+}
+
+// Furniture that answers a tap with its sound alone, in whichever room shows it; false for anything else.
+bool PlayFurnitureSound(const std::string& collider) {
+  static const std::unordered_map<std::string, Sound> kSounds = {
+      {"livingRoom_window", &AudioManager::PlayWindowHit}, {"livingRoom_carpet", &AudioManager::PlayCarpetHit},
+      {"livingRoom_wall", &AudioManager::PlayWallHit},     {"bedroom_wallAsset", &AudioManager::PlayWindowHit},
+      {"bedroom_bedBack", &AudioManager::PlayBedingHit},   {"bedroom_wall", &AudioManager::PlayWallHit},
+      {"toalet_BucketFront", &AudioManager::PlayBucketHit}, {"toalet_drape", &AudioManager::PlayBedingHit},
+      {"toalet_door", &AudioManager::PlayToaletDoorHit},   {"toalet_wall", &AudioManager::PlayWallHit},
+      {"kitchen_wallAsset", &AudioManager::PlayWindowHit}, {"kitchen_table", &AudioManager::PlayTableHit},
+      {"kitchen_wall", &AudioManager::PlayWallHit},
+  };
+  auto it = kSounds.find(collider);
+  if (it == kSounds.end()) return false;
+  if (AudioManager* a = bank()) (a->*(it->second))();
+  return true;
 }
 
 }  // namespace
@@ -148,66 +175,49 @@ void LevelManagerScript::PettingGain() {
 }
 
 void LevelManagerScript::BeganInLivingRoom(const std::string& collider) {
-  AudioManager* a = bank();
   if (collider == "Stomach") {
     checkForHappinessInc = true;  // a stroke may follow
-  } else if (collider == "livingRoom_window") {
-    if (a) a->PlayWindowHit();
-  } else if (collider == "livingRoom_carpet") {
-    if (a) a->PlayCarpetHit();
-  } else if (collider == "livingRoom_wall") {
-    if (a) a->PlayWallHit();
   } else if (collider == "livingRoom_Console") {
     ShowMiniGamesMenu();
     PlayClickSound();
+  } else {
+    PlayFurnitureSound(collider);
   }
 }
 
 void LevelManagerScript::BeganInBedroom(const std::string& collider) {
-  AudioManager* a = bank();
   if (collider == "Head") {
     if (S_SleepManager::isSleeping) {
       if (!anim::IsName(characterAnimator, 0, "spudarac")) anim::Play(characterAnimator, "spudarac", 0, 0);
     } else if (!anim::IsName(characterAnimator, 0, "sp lampa")) {
       anim::Play(characterAnimator, "udaracglava2", 0, 0);
     }
-    if (a) a->PlayHeadhHit();
+    if (AudioManager* a = bank()) a->PlayHeadhHit();
   } else if (collider == "bedroom_lamp") {
     if (!Asked(touchLinks.furnishingMenuOpen)) BedroomLightSwitch();
-  } else if (collider == "bedroom_wallAsset") {
-    if (a) a->PlayWindowHit();
-  } else if (collider == "bedroom_bedBack") {
-    if (a) a->PlayBedingHit();
-  } else if (collider == "bedroom_wall") {
-    if (a) a->PlayWallHit();
+  } else {
+    PlayFurnitureSound(collider);
   }
 }
 
 void LevelManagerScript::BeganInShowerRoom(const std::string& collider) {
-  AudioManager* a = bank();
   const bool onPet = collider == "Head" || collider == "Stomach";
   if (onPet && Asked(touchLinks.activatedSomeFoam)) {
     // Touching the soaped pet makes it shake the foam off.
     anim::Play(characterAnimator, "kupanjac", 0, 0);
     Do(touchLinks.DisposeFoam);
     Invoke("SetDisposeFoamToFalse", 3.0f);
-    if (a) a->PlayHeadhHit();
-  } else if (collider == "Head") {
+    if (AudioManager* a = bank()) a->PlayHeadhHit();
+  } else if (onPet) {
     if (isHit) return;
-    anim::Play(characterAnimator, OneOf({"glava", "glava2"}), 0, 0);
-    if (a) a->PlayHeadhHit();
-  } else if (collider == "Stomach") {
-    if (isHit) return;
-    anim::Play(characterAnimator, "stomak", 0, 0);
-    isHit = true;
-    if (a) a->PlayStomachHit();
-  } else if (collider == "toalet_BucketFront") {
-    if (a) a->PlayBucketHit();
+    if (collider == "Head") React({"glava", "glava2"}, &AudioManager::PlayHeadhHit, false);
+    else React({"stomak"}, &AudioManager::PlayStomachHit, true);
+  } else {
+    PlayFurnitureSound(collider);
   }
 }
 
 void LevelManagerScript::BeganInToilet(const std::string& collider) {
-  AudioManager* a = bank();
   anim::SetInteger(characterAnimator, "hitsInTheHead", 0);
   if (collider == "toaletbathFront") {
     if (!Asked(touchLinks.furnishingMenuOpen) && !S_WCManager::usingWC) {
@@ -215,32 +225,19 @@ void LevelManagerScript::BeganInToilet(const std::string& collider) {
       PlayClickSound();
     }
   } else if (collider == "Head") {
-    anim::Play(characterAnimator, OneOf({"glava", "glava2"}), 0, 0);
-    if (a) a->PlayHeadhHit();
+    React({"glava", "glava2"}, &AudioManager::PlayHeadhHit, false);
   } else if (collider == "Stomach") {
-    if (isHit) return;
-    anim::Play(characterAnimator, "stomak", 0, 0);
-    isHit = true;
-    if (a) a->PlayStomachHit();
+    if (!isHit) React({"stomak"}, &AudioManager::PlayStomachHit, true);
   } else if (collider == "LegR") {
-    anim::Play(characterAnimator, OneOf({"nogad", "nogad2"}), 0, 0);
-    isHit = true;
-    if (a) a->PlayLegHit();
+    React({"nogad", "nogad2"}, &AudioManager::PlayLegHit, true);
   } else if (collider == "LegL") {
-    anim::Play(characterAnimator, OneOf({"nogal", "nogal2"}), 0, 0);
-    isHit = true;
-    if (a) a->PlayLegHit();
-  } else if (collider == "toalet_drape") {
-    if (a) a->PlayBedingHit();
-  } else if (collider == "toalet_door") {
-    if (a) a->PlayToaletDoorHit();
-  } else if (collider == "toalet_wall") {
-    if (a) a->PlayWallHit();
+    React({"nogal", "nogal2"}, &AudioManager::PlayLegHit, true);
+  } else {
+    PlayFurnitureSound(collider);
   }
 }
 
 void LevelManagerScript::BeganInKitchen(const std::string& collider) {
-  AudioManager* a = bank();
   anim::SetInteger(characterAnimator, "hitsInTheHead", 0);
   if (collider == "kitchen_fridge") {
     if (Asked(touchLinks.kitchenShopReady) && !ui::IsShown(mixerMenu) && !Asked(touchLinks.furnishingMenuOpen) &&
@@ -249,19 +246,13 @@ void LevelManagerScript::BeganInKitchen(const std::string& collider) {
       Do(touchLinks.ShowKitchenShopMenu);
     }
   } else if (collider == "Head") {
-    anim::Play(characterAnimator, OneOf({"glava", "glava2"}), 0, 0);
-    if (a) a->PlayHeadhHit();
-  } else if (collider == "kitchen_wallAsset") {
-    if (a) a->PlayWindowHit();
-  } else if (collider == "kitchen_table") {
-    if (a) a->PlayTableHit();
-  } else if (collider == "kitchen_wall") {
-    if (a) a->PlayWallHit();
+    React({"glava", "glava2"}, &AudioManager::PlayHeadhHit, false);
+  } else {
+    PlayFurnitureSound(collider);
   }
 }
 
 void LevelManagerScript::ReleasedInLivingRoom(const std::string& collider) {
-  AudioManager* a = bank();
   if (collider == "poklon") {
     PopBaloon();
     return;
@@ -270,21 +261,15 @@ void LevelManagerScript::ReleasedInLivingRoom(const std::string& collider) {
   if (collider == "Head") {
     ++hitsInHead;
     anim::SetInteger(characterAnimator, "hitsInTheHead", hitsInHead);
-    anim::Play(characterAnimator, OneOf({"glava", "glava2", "glava3"}), 0, 0);
-    if (a) a->PlayHeadhHit();
+    React({"glava", "glava2", "glava3"}, &AudioManager::PlayHeadhHit, false);
   } else if (collider == "Stomach") {
-    anim::Play(characterAnimator, "stomak", 0, 0);
-    isHit = true;
-    if (a) a->PlayStomachHit();
+    React({"stomak"}, &AudioManager::PlayStomachHit, true);
   } else if (collider == "LegR") {
-    anim::Play(characterAnimator, OneOf({"nogad", "nogad2"}), 0, 0);
-    if (a) a->PlayLegHit();
+    React({"nogad", "nogad2"}, &AudioManager::PlayLegHit, false);
   } else if (collider == "LegL") {
-    anim::Play(characterAnimator, OneOf({"nogal", "nogal2"}), 0, 0);
-    if (a) a->PlayLegHit();
+    React({"nogal", "nogal2"}, &AudioManager::PlayLegHit, false);
   } else if (collider == "Tail") {
-    anim::Play(characterAnimator, "rep", 0, 0);
-    if (a) a->PlayLegHit();
+    React({"rep"}, &AudioManager::PlayLegHit, false);
   }
 }
 

@@ -95,37 +95,46 @@ void buildSlot(GameObject* holder, const std::string& folder, const json& slot) 
   addCollider(main, slot.value("collider", std::string()));
 }
 
-GameObject* holderFor(LevelManagerScript& l, const std::string& name) {
-  auto* go = GameObject::Create(name);
-  if (name == "livingroomHolder") l.livingroomHolder = go;
-  else if (name == "kitchenHolder") l.kitchenHolder = go;
-  else if (name == "toaletHolder") l.toaletHolder = go;
-  else if (name == "bedroomHolder") l.bedroomHolder = go;
-  else if (name == "showerRoomHolder") l.showerRoomHolder = go;
-  else if (name == "recorderRoomHolder") l.recorderRoomHolder = go;
-  else if (name == "changeRoomHolder") l.changeRoomHolder = go;
-  return go;
+// Which controller fields a room holder fills (the wardrobe room has no pet position of its own).
+struct RoomFields {
+  const char* holder;
+  GameObject* LevelManagerScript::*object;
+  engine::Vector3 LevelManagerScript::*petPosition;
+};
+constexpr RoomFields kRoomFields[] = {
+    {"livingroomHolder", &LevelManagerScript::livingroomHolder, &LevelManagerScript::livingRoomPos},
+    {"kitchenHolder", &LevelManagerScript::kitchenHolder, &LevelManagerScript::kitchenPos},
+    {"toaletHolder", &LevelManagerScript::toaletHolder, &LevelManagerScript::toaletPos},
+    {"bedroomHolder", &LevelManagerScript::bedroomHolder, &LevelManagerScript::bedroomPos},
+    {"showerRoomHolder", &LevelManagerScript::showerRoomHolder, &LevelManagerScript::showerRoomPos},
+    {"recorderRoomHolder", &LevelManagerScript::recorderRoomHolder, &LevelManagerScript::recorderRoomPos},
+    {"changeRoomHolder", &LevelManagerScript::changeRoomHolder, nullptr},
+};
+
+const RoomFields* fieldsFor(const std::string& holder) {
+  for (const RoomFields& f : kRoomFields)
+    if (holder == f.holder) return &f;
+  return nullptr;
 }
 
-void setPetPosition(LevelManagerScript& l, const std::string& holder, const json& pet) {
-  const engine::Vector3 p = ToWorld(pet["x"].get<float>(), pet["y"].get<float>());
-  if (holder == "livingroomHolder") l.livingRoomPos = p;
-  else if (holder == "kitchenHolder") l.kitchenPos = p;
-  else if (holder == "toaletHolder") l.toaletPos = p;
-  else if (holder == "bedroomHolder") l.bedroomPos = p;
-  else if (holder == "showerRoomHolder") l.showerRoomPos = p;
-  else if (holder == "recorderRoomHolder") l.recorderRoomPos = p;
+// The equipped picture of a slot in the layout, by its renderer name.
+std::string equippedStem(const json& layout, const std::string& renderer) {
+  for (const auto& room : layout["rooms"])
+    for (const auto& slot : room["slots"])
+      if (slot["renderer"] == renderer) {
+        const auto& sprites = slot["sprites"];
+        return sprites[static_cast<size_t>(equippedIndex(renderer, sprites.size()))];
+      }
+  return {};
 }
 
 // The shower room is the toilet's tub seen close up: its pictures follow the toilet's tub and wall slots.
-void buildShower(GameObject* holder) {
-  const int tub = equippedIndex("toalet_bathFront", 5);
-  const int wall = equippedIndex("toalet_wall", 5);
-  static const char* tubs[] = {"bathClassic", "bathPink", "bathWood", "bathBlue", "bathRoyal"};
-  static const char* walls[] = {"wallTiles", "wallPink", "wallDucks", "wallSea", "wallRoyal"};
-  piece(holder, "walls", std::string("rooms/toilet/toalet_wall/") + walls[wall], json::array({0, 0, 720, 860}), 1);
-  piece(holder, "bathBack", std::string("rooms/shower/toalet_bathBack/") + tubs[tub], json::array({0, 680, 720, 600}), 2);
-  piece(holder, "bathFront", std::string("rooms/shower/toalet_bathFront/") + tubs[tub], json::array({0, 680, 720, 600}), 4);
+void buildShower(GameObject* holder, const json& layout) {
+  const std::string tub = equippedStem(layout, "toalet_bathFront");
+  const std::string wall = equippedStem(layout, "toalet_wall");
+  piece(holder, "walls", "rooms/toilet/toalet_wall/" + wall, json::array({0, 0, 720, 860}), 1);
+  piece(holder, "bathBack", "rooms/shower/toalet_bathBack/" + tub, json::array({0, 680, 720, 600}), 2);
+  piece(holder, "bathFront", "rooms/shower/toalet_bathFront/" + tub, json::array({0, 680, 720, 600}), 4);
   piece(holder, "toalet_BucketFront", "rooms/shower/toalet_BucketFront", json::array({548, 636, 160, 160}), 5,
         "toalet_BucketFront");
 }
@@ -141,8 +150,10 @@ bool BuildRooms(LevelManagerScript& l) {
   for (const auto& room : layout["rooms"]) {
     const std::string holderName = room["holder"];
     const std::string folder = room["folder"];
-    GameObject* holder = holderFor(l, holderName);
+    GameObject* holder = GameObject::Create(holderName);
     holder->SetActive(false);
+    const RoomFields* fields = fieldsFor(holderName);
+    if (fields) l.*(fields->object) = holder;
     piece(holder, "background", room["background"], json::array({0, 0, 720, 1280}), 0);
     for (const auto& f : room["fixed"]) {
       const std::string sprite = f["sprite"];
@@ -152,10 +163,11 @@ bool BuildRooms(LevelManagerScript& l) {
     for (const auto& slot : room["slots"]) buildSlot(holder, folder, slot);
     if (room.contains("wallBox")) tapArea(holder, room["wallBox"]["collider"], room["wallBox"]["rect"], 0.5f);
     if (room.contains("pet")) {
-      setPetPosition(l, holderName, room["pet"]);
+      if (fields && fields->petPosition)
+        l.*(fields->petPosition) = ToWorld(room["pet"]["x"].get<float>(), room["pet"]["y"].get<float>());
       l.petSortingByHolder.emplace_back(holder, SortingFor(room["pet"]["order"].get<float>()));
     }
-    if (holderName == "showerRoomHolder") buildShower(holder);
+    if (holderName == "showerRoomHolder") buildShower(holder, layout);
     if (holderName == "bedroomHolder") {
       GameObject* dark = piece(holder, "darknessObj", "rooms/bedroom/darkness", json::array({0, 0, 720, 1280}), 20);
       piece(dark, "nightGlow", "rooms/bedroom/night_glow", json::array({0, 0, 720, 860}), 21);
