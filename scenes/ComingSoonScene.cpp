@@ -1,5 +1,6 @@
 // Stands in for the scenes that are not in this build yet (the mini-game hub, the make-up scene): it says
 // so and leads back to the house.
+#include "game/core/SceneId.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/scene.hpp"
 #include "game/uikit/ui_build.hpp"
@@ -13,7 +14,7 @@ class ComingSoon : public engine::Component {
   void Update() override {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) GoHome();
   }
-  static void GoHome() { engine::SceneManager::LoadScene(1); }
+  static void GoHome() { engine::SceneManager::LoadScene(Index(SceneId::Main)); }
 };
 }  // namespace
 

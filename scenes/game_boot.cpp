@@ -1,4 +1,5 @@
 #include "scenes/game_boot.hpp"
+#include "game/core/SceneId.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/host_bridge.hpp"
@@ -49,7 +50,7 @@ void BootGame(const BootOptions& options) {
   }
   RegisterScenes();
   AdManager::EnsureReceiver();
-  engine::SceneManager::LoadScene(0);
+  engine::SceneManager::LoadScene(Index(SceneId::Loading));
 }
 
 void EndProcess(bool graceful) {

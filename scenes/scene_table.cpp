@@ -1,18 +1,19 @@
 #include "engine/core/scene.hpp"
+#include "game/core/SceneId.hpp"
 #include "scenes/game_boot.hpp"
 #include "scenes/scene_builders.hpp"
 
 namespace petnook {
 
-// Build indices are what other scenes load; names are kept for the scenes loaded by name.
+// Every scene by its build index (SceneId) and name; other scenes load them through SceneId.
 void RegisterScenes() {
   using engine::SceneManager;
   SceneManager::ClearRegistry();
-  SceneManager::Register(0, "LoadingScene", BuildLoadingScene);
-  SceneManager::Register(1, "MainScene", BuildMainScene);
+  SceneManager::Register(Index(SceneId::Loading), "LoadingScene", BuildLoadingScene);
+  SceneManager::Register(Index(SceneId::Main), std::string(kMainSceneName), BuildMainScene);
   // Not in this build yet: they say so and lead back home.
-  SceneManager::Register(2, "MiniGamesHub", BuildComingSoonScene);
-  SceneManager::Register(21, "MakeUpScene", BuildComingSoonScene);
+  SceneManager::Register(Index(SceneId::MiniGamesHub), "MiniGamesHub", BuildComingSoonScene);
+  SceneManager::Register(Index(SceneId::MakeUp), std::string(kMakeUpSceneName), BuildComingSoonScene);
 }
 
 }  // namespace petnook

@@ -1,4 +1,5 @@
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/SceneId.hpp"
 
 #include <cmath>
 
@@ -147,7 +148,7 @@ Level JsonParserScript::GetNextLevelRequirementsData(int level) {
 }
 
 engine::Sequence JsonParserScript::LoadMainScene() {
-  asyncLoad = engine::SceneManager::LoadSceneAsync(1);
+  asyncLoad = engine::SceneManager::LoadSceneAsync(Index(SceneId::Main));
   asyncLoad->allowSceneActivation = false;
   bool firstFrame = true;
   for (;;) {

@@ -1,4 +1,5 @@
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/SceneId.hpp"
 
 #include <cmath>
 
@@ -280,10 +281,10 @@ engine::Sequence LevelManagerScript::NewLerpXP(int xpInc) {
     // The excess over the old requirement carries into the new level (single precision, rounded up).
     const int carry = static_cast<int>(std::ceil(overflow * static_cast<float>(M::currentLevel.xpRequired)));
     StartSequence(LerpOnLevelUp(carry));
-    if (engine::SceneManager::IsRegistered(kLevelUpSceneIndex)) {
+    if (engine::SceneManager::IsRegistered(Index(SceneId::LevelUp))) {
       checkState = false;
       ui::SetActive(s_char, false);
-      engine::SceneManager::LoadSceneAdditive(kLevelUpSceneIndex);
+      engine::SceneManager::LoadSceneAdditive(Index(SceneId::LevelUp));
     } else {
       Debug::Log("Level " + std::to_string(M::currentLevel.level) + " reached; the level-up scene is not available");
     }

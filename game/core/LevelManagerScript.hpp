@@ -124,7 +124,6 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void HandleBackKey();
   // Back from the level-up scene to the room.
   static void CloseLevelUP();
-  static constexpr int kLevelUpSceneIndex = 6;
   // ---- sleep, light and toilet ----
   engine::ui::Button* sleepButton = nullptr;
   engine::SpritePtr lightOn, ligthOff;

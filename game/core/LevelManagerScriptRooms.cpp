@@ -2,6 +2,7 @@
 // the exit menu and the ways out of the main scene.
 #include <utility>
 
+#include "game/core/SceneId.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
@@ -221,11 +222,11 @@ void LevelManagerScript::GoToRecordingRoom() {
 
 void LevelManagerScript::ShowMiniGamesMenu() {
   AdManager::HideBanner();
-  engine::SceneManager::LoadScene(2);
+  engine::SceneManager::LoadScene(Index(SceneId::MiniGamesHub));
   AdManager::ShowInterstitial();
 }
 
-void LevelManagerScript::GoToMakeUpRoom() { engine::SceneManager::LoadScene("MakeUpScene"); }
+void LevelManagerScript::GoToMakeUpRoom() { engine::SceneManager::LoadScene(kMakeUpSceneName); }
 
 void LevelManagerScript::RefreshNewItemDisplays() {
   struct Badge {
@@ -315,7 +316,7 @@ void LevelManagerScript::CloseLevelUP() {
   ui::SetActive(s_canvas, true);
   ui::SetActive(s_char, true);
   checkState = true;
-  engine::SceneManager::UnloadScene(kLevelUpSceneIndex);
+  engine::SceneManager::UnloadScene(Index(SceneId::LevelUp));
   if (S_SleepManager::isSleeping) {
     if (AudioManager::Instance) AudioManager::Instance->Play_spGlavno_Sound0();
     anim::SetBool(characterAnimator, "isSleeping", true);
