@@ -16,7 +16,8 @@ bool parseNumber(const std::string& s, T& out) {
 const char* UsageText() {
   return "usage: petnook [--dev] [--editor] [--store FILE] [--log FILE]\n"
          "       petnook --headless [--store FILE] [--now YYYY-MM-DDTHH:MM:SS] [--tz-offset MINUTES] [--seed N]\n"
-         "               [--editor] [--dev] (--script FILE | --screenshot FILE [--frames N])\n"
+         "               [--editor] [--dev] [--mic FILE.wav] [--audio-out FILE.wav]\n"
+         "               (--script FILE | --screenshot FILE [--frames N])\n"
          "  FILE - for --script reads standard input. See docs/RUNNER.md.\n";
 }
 
@@ -60,6 +61,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
     else if (a == "--now") { if (!value(now)) return std::nullopt; }
     else if (a == "--analytics-log") { if (!value(o.boot.analyticsLog)) return std::nullopt; }
     else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
+    else if (a == "--mic") { if (!value(o.boot.micFile)) return std::nullopt; }
+    else if (a == "--audio-out") { if (!value(o.boot.audioOutFile)) return std::nullopt; }
     else if (a == "--frames") {
       if (!value(v) || !parseNumber(v, o.screenshotFrames) || o.screenshotFrames < 1) {
         error = "--frames needs a positive number";
@@ -92,6 +95,10 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
   }
   if (!o.script.empty() && !o.headless) {
     error = "--script runs only with --headless";
+    return std::nullopt;
+  }
+  if ((!o.boot.micFile.empty() || !o.boot.audioOutFile.empty()) && o.script.empty()) {
+    error = "--mic and --audio-out run only with --headless --script";
     return std::nullopt;
   }
   o.boot.headless = o.headless;

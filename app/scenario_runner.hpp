@@ -2,14 +2,18 @@
 // Runs the real game headless from a text script, one command a line, at 60 frames per second of game
 // time, and prints JSON state. See docs/RUNNER.md for the commands.
 #include <iosfwd>
+#include <memory>
 
 #include "scenes/game_boot.hpp"
 
 namespace petnook {
 
+class HeadlessAudio;
+
 class ScenarioRunner {
  public:
   ScenarioRunner(BootOptions options, std::ostream& out, std::ostream& err);
+  ~ScenarioRunner();
   // 0 when the script ran to its end, 1 when an `expect` failed or a command could not be carried out,
   // 2 for an unknown command or bad arguments.
   int Run(std::istream& script);
@@ -20,6 +24,9 @@ class ScenarioRunner {
   BootOptions options_;
   std::ostream& out_;
   std::ostream& err_;
+  // The run's microphone and recorded output, and its game time so far (they outlive restarts).
+  std::unique_ptr<HeadlessAudio> audio_;
+  double runSeconds_ = 0;
 };
 
 }  // namespace petnook

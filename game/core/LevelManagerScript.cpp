@@ -21,6 +21,7 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_TimeManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/core/TalkingRoom.hpp"
 #include "game/core/UiBits.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
@@ -50,6 +51,7 @@ LevelManagerScript::~LevelManagerScript() {
 
 void LevelManagerScript::Awake() {
   if (!alreadyStarted) AdManager::ShowFirstStartInterstitial();
+  audioRecorderScript = sceneManagaerRef ? sceneManagaerRef->GetComponent<TalkingRoom>() : nullptr;
   Instance = this;
   characterAnimator = character ? character->GetComponentInChildren<engine::Animator>(true) : nullptr;
   NeedsDesign::SetCurrent(this);
@@ -322,6 +324,7 @@ void LevelManagerScript::QuitApp() {
 void LevelManagerScript::Reset() {
   Instance = nullptr;
   characterAnimator = nullptr;
+  audioRecorderScript = nullptr;
   s_canvas = s_char = s_wcHolder = nullptr;
   s_coinDisplay = s_gemDisplay = nullptr;
   s_goToToaletButton = nullptr;

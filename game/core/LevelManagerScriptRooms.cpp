@@ -17,6 +17,7 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/core/TalkingRoom.hpp"
 #include "game/core/UiBits.hpp"
 #include "game/core/pet/ListeningLayer.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
@@ -35,8 +36,10 @@ void LevelManagerScript::PlayClickSound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayClickSound();
 }
 
-// The talking room stops listening and recording on every room change; it isn't in this build yet.
-void LevelManagerScript::StopRecorder() {}
+// The talking room stops listening and recording on every room change.
+void LevelManagerScript::StopRecorder() {
+  if (audioRecorderScript) audioRecorderScript->ClickButtonStop();
+}
 
 void LevelManagerScript::ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown) {
   for (auto& [go, on] : shown) ui::SetActive(go, on);
@@ -216,6 +219,7 @@ void LevelManagerScript::GoToRecordingRoom() {
   if (activeRoom != Rooms::Recording) anim::Play(characterAnimator, "iddle", 1, 0);
   ui::SetActive(currencyDisplaysHolder, false);
   activeRoom = Rooms::Recording;
+  if (audioRecorderScript) audioRecorderScript->ActivatRecorderFromLivingroom();
   stopEffects();
   AdManager::HideBanner();
 }
@@ -287,8 +291,9 @@ void LevelManagerScript::HandleBackKey() {
     GoToToalet();
     return;
   } else if (ui::IsShown(recorderRoomHolder)) {
-    // Closing the recording room goes back to the living room.
-    GoToLivingRoom();
+    // The talking room closes its curtain and then goes back to the living room.
+    if (audioRecorderScript) audioRecorderScript->CloseRecordingRoom();
+    else GoToLivingRoom();
     return;
   } else if (auto open = PopUpManagerScript::Instance ? PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder()
                                                       : std::vector<PopUpManagerScript::OpenPopup>{};

@@ -13,6 +13,7 @@
 #include "scenes/main/house_rooms.hpp"
 #include "scenes/main/main_menus.hpp"
 #include "scenes/main/prompts_ui.hpp"
+#include "scenes/main/recording_room.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
 
@@ -166,6 +167,7 @@ void BuildMainScene(engine::Scene&) {
   menus::BuildRoomMenus(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
   prompts::BuildPrompts(canvas, *l);
+  recording::BuildTalkingRoom(*l, CurrentBootOptions().dev);
   if (CurrentBootOptions().dev) menus::BuildDevPanel(canvas, *l);
 }
 
