@@ -5,7 +5,7 @@
 #include "engine/audio/pitch_shift_effect.hpp"
 #include "engine/audio/voice_effects.hpp"
 #include "tests/engine/audio/audio_fixture.hpp"
-#include "tests/engine/audio/audio_test_util.hpp"
+#include "tests/support/audio_test_util.hpp"
 
 using namespace engine;
 using audio_test::FundamentalHz;

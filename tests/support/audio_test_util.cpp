@@ -1,4 +1,4 @@
-#include "tests/engine/audio/audio_test_util.hpp"
+#include "tests/support/audio_test_util.hpp"
 
 #include <algorithm>
 #include <cmath>
