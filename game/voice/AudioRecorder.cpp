@@ -127,11 +127,14 @@ void AudioRecorder::OnDestroy() {
 void AudioRecorder::StopRecording() {
   if (!hasDevice_) return;
   _time = 0;
+  // Only speech makes a clip: a stop while the pet was still waiting for the player to speak would copy
+  // minutes of silence to throw them away.
+  const bool heardSpeech = _state == RecordingState::Record;
   _state = RecordingState::Stop;
   // The last second before the stop is quiet (the rule waited for it): it is dropped.
   const int length = PlayPosition() - _frequency - _startSample;
   engine::AudioClipPtr capture = _sourceRecording ? _sourceRecording->clip : nullptr;
-  if (length >= 1 && capture) {
+  if (heardSpeech && length >= 1 && capture) {
     const int channels = capture->channels();
     std::vector<float> data(static_cast<size_t>(length) * static_cast<size_t>(channels));
     capture->GetData(data, _startSample);

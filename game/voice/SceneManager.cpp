@@ -17,8 +17,10 @@ constexpr float kFftMin = 256.0f, kFftMax = 4096.0f;
 constexpr float kPitchRest = (1.0f - kPitchMin) / (kPitchMax - kPitchMin);
 constexpr float kFftRest = (2048.0f - kFftMin) / (kFftMax - kFftMin);
 
+// The pet's sounds come back after listening, unless the player has switched effects off.
 void unmuteEffects() {
-  if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->mute = false;
+  if (AudioManager::Instance && AudioManager::Instance->effectsAsrc)
+    AudioManager::Instance->effectsAsrc->mute = !AudioManager::Instance->effectsEnabled;
 }
 }  // namespace
 

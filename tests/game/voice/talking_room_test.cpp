@@ -113,6 +113,20 @@ TEST_F(TalkingRoomTest, InTheLivingRoomThePetListensThenRepeatsAndListensAgain) 
   EXPECT_FALSE(effects()->mute);
 }
 
+TEST_F(TalkingRoomTest, WithEffectsSwitchedOffListeningAndStoppingLeaveThePetsSoundsSilent) {
+  engine::SettingsStore::SetInt("effectsOn", 1);
+  StartTalkingHouse();
+  ASSERT_TRUE(effects()->mute);
+  WaitUntilListening();
+  Say(1.0);
+  ASSERT_TRUE(RunUntil([&] { return room->player->isPlaying(); }, 6));
+  ASSERT_TRUE(RunUntil([&] { return room->currentClip() == nullptr; }, 5));
+  harness->Seconds(1.2);  // the listening layer's fade is over
+  EXPECT_TRUE(effects()->mute);
+  room->ClickButtonStop();
+  EXPECT_TRUE(effects()->mute);
+}
+
 TEST_F(TalkingRoomTest, ARoomChangeWhileThePetTalksStopsItAndListeningEnds) {
   StartTalkingHouse();
   WaitUntilListening();
