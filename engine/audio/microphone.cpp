@@ -74,6 +74,7 @@ bool pumpOne(Recording& r) {
     if (room <= 0) return false;  // full: a clip that does not loop ends the recording
     const int n = r.stream->Read(buf, room);
     if (n <= 0) break;
+    clip.StoreUpTo(r.head + n);  // a wrap stores all of it
     for (int i = 0; i < n; ++i) {
       data[static_cast<size_t>(r.head)] = buf[i];
       if (++r.head == len) {
@@ -131,7 +132,8 @@ AudioClipPtr Microphone::Start(std::string_view device, bool loop, int lengthSec
   const long long frames = static_cast<long long>(lengthSec) * rate;
   Recording r;
   r.device = info.name;
-  r.clip = AudioClip::Create("Microphone", static_cast<int>(frames), 1, rate);
+  // A recording of minutes is mostly never filled: its memory is taken as the samples come.
+  r.clip = AudioClip::CreateGrowing("Microphone", static_cast<int>(frames), 1, rate);
   r.clip->BeginCapture();
   r.stream = std::move(stream);
   r.loop = loop;

@@ -160,8 +160,10 @@ void BuildTalkingRoom(LevelManagerScript& l, bool devControls) {
     room->buttonStop = on->gameObject();
     room->buttonStop->SetActive(false);
   }
-  auto wavesAt = house::ToWorld(640, 600, -0.01f * kWavesOrder);
+  // Beside the microphone's head, clear of the gathered curtain.
+  auto wavesAt = house::ToWorld(580, 632, -0.01f * kWavesOrder);
   auto* waves = worldPicture(holder, "soundWave", "art/rooms/recording/sound_wave", wavesAt, kWavesOrder);
+  waves->transform()->localScale = {0.7f, 0.7f, 1};
   auto* pulse = waves->AddComponent<ListeningWaves>();
   pulse->recorder = room->recorder;
   pulse->player = room->player;
