@@ -24,6 +24,7 @@
 #include "game/core/UiBits.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 
 namespace petnook {
 using engine::Debug;
@@ -84,7 +85,11 @@ void LevelManagerScript::Start() {
   else GoToLivingRoom();
   ui::SetActive(character, false);
   AdManager::ShowBanner();
-  if (!ui::IsShown(rateMenu)) ui::SetActive(character, true);  // the pet waits behind the rating prompt
+  if (!ui::IsShown(rateMenu)) {  // the pet and the native ad wait behind the rating prompt
+    ui::SetActive(character, true);
+    // The rooms' panel; a start in the bedroom has shown the bedroom's own.
+    if (activeRoom != Rooms::Bedroom) NativeADControl::ShowNativeAd();
+  }
   alreadyStarted = true;
 }
 

@@ -1,0 +1,60 @@
+#include "game/host/SystemOpener.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+extern char** environ;
+
+namespace petnook::desktop {
+namespace {
+std::vector<pid_t>& running() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+bool startsWithScheme(std::string_view url, std::string_view scheme) {
+  if (url.size() <= scheme.size()) return false;
+  for (size_t i = 0; i < scheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+  return true;
+}
+}  // namespace
+
+bool IsOpenableUrl(std::string_view url) {
+  if (url.empty() || url.size() > 4096) return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c >= 0x7F) return false;
+  for (std::string_view scheme : {"https://", "http://", "mailto:", "file:///"})
+    if (startsWithScheme(url, scheme)) return true;
+  return false;
+}
+
+bool OpenWithSystem(const std::string& url, std::string* error) {
+  if (!IsOpenableUrl(url)) {
+    if (error) *error = "not an address that can be opened";
+    return false;
+  }
+  std::string program = "xdg-open";
+  std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (rc != 0) {
+    if (error) *error = rc == ENOENT ? "xdg-open is not installed (Debian package xdg-utils)" : std::strerror(rc);
+    return false;
+  }
+  running().push_back(pid);
+  return true;
+}
+
+void ReapOpeners() {
+  auto& pids = running();
+  pids.erase(std::remove_if(pids.begin(), pids.end(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
+             pids.end());
+}
+
+}  // namespace petnook::desktop
