@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/process_reset.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/user_folders.hpp"
@@ -30,6 +31,9 @@ const BootOptions& CurrentBootOptions() { return current(); }
 
 void BootGame(const BootOptions& options) {
   current() = options;
+  std::string roots;
+  for (const auto& r : engine::Resources::Roots()) roots += (roots.empty() ? "" : ":") + r;
+  engine::Debug::Log("Game data from " + roots);
   if (options.nowUtcMicros) engine::WallClock::Set(*options.nowUtcMicros, options.tzOffsetMinutes);
   if (options.seed) engine::Random::InitState(*options.seed);
   const std::string storeFile = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
