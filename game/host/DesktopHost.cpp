@@ -127,7 +127,7 @@ bool DesktopHost::CallWithPicture(std::string_view method, const std::vector<uin
 bool DesktopHost::OpenURL(std::string_view url) { return Open("the page", std::string(url)); }
 
 void DesktopHost::Tick(float dt) {
-  desktop::ReapOpeners();
+  for (const std::string& why : desktop::ReapOpeners()) ShowToast("Could not open it: " + why);
   if (overlay_.kind != Overlay::Kind::Interstitial) sinceInterstitial_ += dt;
   if (toast_.remaining > 0 && (toast_.remaining -= dt) <= 0) toast_ = {};
   if (nativeAdDue_ >= 0 && (nativeAdDue_ -= dt) < 0) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <vector>
 
 extern char** environ;
 
@@ -51,10 +50,22 @@ bool OpenWithSystem(const std::string& url, std::string* error) {
   return true;
 }
 
-void ReapOpeners() {
+std::vector<std::string> ReapOpeners() {
+  std::vector<std::string> failures;
   auto& pids = running();
-  pids.erase(std::remove_if(pids.begin(), pids.end(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
+  pids.erase(std::remove_if(pids.begin(), pids.end(),
+                            [&](pid_t pid) {
+                              int status = 0;
+                              const pid_t done = waitpid(pid, &status, WNOHANG);
+                              if (done == 0) return false;
+                              // xdg-open's own statuses: 3 no program for it, 4 the program failed.
+                              if (done == pid && WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                                failures.push_back(WEXITSTATUS(status) == 3 ? "no browser was found"
+                                                                            : "the browser did not start");
+                              return true;
+                            }),
              pids.end());
+  return failures;
 }
 
 }  // namespace petnook::desktop

@@ -5,6 +5,7 @@
 // change what is run.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace petnook::desktop {
 
@@ -16,7 +17,8 @@ bool IsOpenableUrl(std::string_view url);
 // openable or the opener could not be started (xdg-utils missing).
 bool OpenWithSystem(const std::string& url, std::string* error = nullptr);
 
-// Collects finished openers, so none is left behind as a zombie; called once a frame.
-void ReapOpeners();
+// Collects finished openers, so none is left behind as a zombie; called once a frame. Returns why the
+// ones that failed did (xdg-open finds no browser on a bare machine), one text each.
+std::vector<std::string> ReapOpeners();
 
 }  // namespace petnook::desktop
