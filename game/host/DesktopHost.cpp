@@ -114,6 +114,7 @@ bool DesktopHost::Call(std::string_view method, std::string_view arg) {
   } else {
     bool answer = false;
     if (CallNativeAd(method, arg, answer)) return answer;
+    Debug::Log("Host: no method " + std::string(method));
   }
   return false;
 }
