@@ -21,8 +21,8 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_TimeManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -61,7 +61,7 @@ void LevelManagerScript::Awake() {
 void LevelManagerScript::Start() {
   if (!alreadyStarted) AdManager::ShowInterstitial();
   if (!alreadyStarted) CheckRatingPrompt();
-  if (managerTemplate) PopUpManagerScript::CreateIfMissing(managerTemplate);
+  SharedPopups::CreateIfMissing(managerTemplate);
   s_coinDisplay = coinDisplay;
   s_gemDisplay = gemDisplay;
   CheckStates();
