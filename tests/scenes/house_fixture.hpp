@@ -14,25 +14,28 @@
 #include "game/core/JsonParserScript.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "scenes/game_boot.hpp"
-#include "tests/support/harness.hpp"
+#include "game/core/SceneId.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace petnook::testing {
 
-class HouseTest : public ::testing::Test {
+class HouseTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness.emplace();
+    scene = {Index(SceneId::Main), std::string(kMainSceneName), {}};
+    StartProcess();
     // A returning player, so the first start's writes don't get in the way.
     engine::SettingsStore::SetString("lastStart", DateTime::Now().ToStoredText());
     engine::SettingsStore::SetInt("level", 1);
     engine::SettingsStore::SetInt("coins", 100);
     engine::SettingsStore::SetInt("gems", 10);
   }
+  // The game's own scene table, with the main scene built as the game builds it.
+  void RegisterScene() override { RegisterScenes(); }
   void StartHouse() {
-    RegisterScenes();
+    RegisterScene();
     JsonParserScript::ParseData();
-    engine::SceneManager::LoadScene(1);
-    harness->Frames(2);
+    LoadScene(2);
     l = LevelManagerScript::Instance;
     ASSERT_NE(l, nullptr);
   }
@@ -41,7 +44,6 @@ class HouseTest : public ::testing::Test {
     auto* go = Find(name);
     return go && go->activeInHierarchy();
   }
-  std::optional<testing_support::Harness> harness;
   LevelManagerScript* l = nullptr;
 };
 
