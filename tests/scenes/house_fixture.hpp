@@ -9,6 +9,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/player_click.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/DateTime.hpp"
 #include "game/core/JsonParserScript.hpp"
@@ -38,6 +39,18 @@ class HouseTest : public testing_support::SceneTest {
     LoadScene(2);
     l = LevelManagerScript::Instance;
     ASSERT_NE(l, nullptr);
+  }
+  // A player's tap on the named button; fails the test when a player could not tap it.
+  void Click(const std::string& name) {
+    std::string why;
+    ASSERT_TRUE(engine::ui::ClickAsPlayer(engine::GameObject::Find(name), &why)) << name << ": " << why;
+    harness->Frames(2);
+  }
+  // The value a crash now would leave: the store's last committed int, or -1.
+  int Durable(const char* key) const {
+    for (auto& [k, v] : engine::OpenMemoryBackend(options.storeName)->LoadAll())
+      if (k == key && std::holds_alternative<int32_t>(v)) return std::get<int32_t>(v);
+    return -1;
   }
   static engine::GameObject* Find(const char* name) { return engine::GameObject::FindIncludingInactive(name); }
   static bool Shown(const char* name) {

@@ -54,6 +54,20 @@ TEST_F(HouseTest, ExactlyOneRoomHolderIsShownAfterEachEntry) {
   }
 }
 
+// Each room entry commits the store, so what the player did just before it survives a crash.
+TEST_F(HouseTest, EveryRoomChangeMakesTheSettingsDurable) {
+  StartHouse();
+  S_WCManager::currentWcLevel = 0.9f;  // the toilet's room, not its sequence
+  int n = 0;
+  for (const char* button : {"GoToKitchen", "GoToToalet", "GoToBedroom", "GoToLivingRoom"}) {
+    SCOPED_TRACE(button);
+    SettingsStore::SetInt("written before the room change", ++n);
+    ASSERT_EQ(Durable("written before the room change"), n == 1 ? -1 : n - 1);
+    Click(button);
+    EXPECT_EQ(Durable("written before the room change"), n);
+  }
+}
+
 TEST_F(HouseTest, BedroomScalesThePetTo18WhateverPetScaleIs) {
   StartHouse();
   l->petScale = 0.5f;
