@@ -116,6 +116,7 @@ void LevelManagerScript::Tick() {
   RefreshDisplays();
   if (!canSpin) ui::SetText(spinTimer, S_TimeManager::SpinTimerTick());
   CheckStates();
+  CheckBedroomState();
   SaveManagersValues();
 }
 

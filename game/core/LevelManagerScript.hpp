@@ -243,6 +243,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void SortPetFor(engine::GameObject* holder);
   void ClickIfEntering(engine::GameObject* holder);
   bool entryClicked_ = false;
+  bool wakeUpPending_ = false;  // the bedroom check started the delayed wake-up
   void UseController(const std::string& controller);
   void ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown);
   float xpBarFill_ = 0;  // the bar's fill, kept here too so the animation runs without a bar

@@ -186,6 +186,28 @@ TEST_F(HouseTest, WakingAtTheTopPaysTheRiseAndClearsTheStart) {
   EXPECT_FLOAT_EQ(SettingsStore::GetFloat("sleepValueBeforeSleep", -1), 0);
 }
 
+// Left asleep in the bedroom just short of rested: the sleep meter passes 0.99 while the game runs, and
+// the tick's bedroom check wakes the pet by itself, once, paying the rise.
+TEST_F(HouseTest, ASleepingPetWakesByItselfOnceRested) {
+  SettingsStore::SetInt("bedroomLast", 1);
+  SettingsStore::SetInt("sleepingNow", 1);
+  SettingsStore::SetFloat("lastSleepLevel", 0.985f);
+  SettingsStore::SetFloat("sleepValueBeforeSleep", 0.6f);
+  StartHouse();
+  ASSERT_EQ(LevelManagerScript::activeRoom, Rooms::Bedroom);
+  ASSERT_TRUE(S_SleepManager::isSleeping);
+  const int xpBefore = CoinAndLevelManager::xp;
+  // 0.6 % a minute: 0.0001 a tick, so 0.99 is passed after about 50 s.
+  harness->Seconds(40);
+  ASSERT_TRUE(S_SleepManager::isSleeping) << "woke at sleep " << S_SleepManager::currentSleepLevel;
+  harness->Seconds(30);
+  EXPECT_FALSE(S_SleepManager::isSleeping);
+  EXPECT_EQ(SettingsStore::GetInt("sleepingNow", -1), 0);
+  EXPECT_EQ(CoinAndLevelManager::xp, xpBefore + 40);  // ceil((0.99.. - 0.6) * 100)
+  harness->Seconds(600);  // rested: no second wake, nothing more paid
+  EXPECT_EQ(CoinAndLevelManager::xp, xpBefore + 40);
+}
+
 TEST_F(HouseTest, SleepBetweenEightyFiveAndNinetyNineKeepsTheSleepyFlag) {
   StartHouse();
   l->GoToBedroom();
