@@ -89,7 +89,7 @@ void LevelManagerScript::Start() {
   AdManager::ShowBanner();
   if (!ui::IsShown(rateMenu)) {  // the pet and the native ad wait behind the rating prompt
     ui::SetActive(character, true);
-    // The rooms' panel; a start in the bedroom has shown the bedroom's own.
+    // The rooms' panel: a start in the bedroom shows only the bedroom's own.
     if (activeRoom != Rooms::Bedroom) NativeADControl::ShowNativeAd();
   }
   alreadyStarted = true;
