@@ -303,12 +303,14 @@ void LevelManagerScript::HandleBackKey() {
     GoToLivingRoom();
     return;
   } else if (const std::optional<PopupKind> open = SharedPopups::Get() ? SharedPopups::Get()->FirstOpenPopup() : std::nullopt) {
-    if (*open == PopupKind::Baloon && AudioManager::Instance && AudioManager::Instance->effectsAsrc)
-      AudioManager::Instance->effectsAsrc->mute = false;
+    if (*open == PopupKind::Baloon) {
+      if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->mute = false;
+      ui::SetActive(character, true);  // as the popup's own close button does
+    }
     SharedPopups::Get()->RemovePopup(*open);
   } else if (ui::IsOpen(newSpinMenu)) {
-    ui::SetActive(character, true);
-    ui::ClosePanel(newSpinMenu);
+    if (SpinTurning()) return;
+    LeaveSpinMenuByBackKey();
   } else if (ui::IsOpen(newPotionMenu)) {
     ui::ClosePanel(newPotionMenu);
   } else {
