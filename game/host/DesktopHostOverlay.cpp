@@ -84,7 +84,7 @@ void DesktopHostOverlay::LateUpdate() {
   }
   if (kind == Kind::PermissionDialog) {
     permissionText->text = h->overlay().permission == "audio" ? "Allow Petnook to record audio?"
-                                                              : "Allow Petnook to save pictures to your gallery?";
+                                                              : "Allow Petnook to save pictures in your Pictures folder?";
   }
 }
 

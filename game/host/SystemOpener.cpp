@@ -1,5 +1,6 @@
 #include "game/host/SystemOpener.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -40,8 +41,15 @@ bool OpenWithSystem(const std::string& url, std::string* error) {
   }
   std::string program = "xdg-open";
   std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  // No terminal of the game's: without a desktop xdg-open falls back to text browsers, which must not take
+  // over the terminal the game was started from.
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  const int rc = posix_spawnp(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
   if (rc != 0) {
     if (error) *error = rc == ENOENT ? "xdg-open is not installed (Debian package xdg-utils)" : std::strerror(rc);
     return false;
