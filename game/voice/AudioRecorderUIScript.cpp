@@ -3,7 +3,7 @@
 #include "engine/core/process_reset.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/AudioManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 
 namespace petnook {
 namespace {

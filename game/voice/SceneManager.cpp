@@ -5,7 +5,7 @@
 #include "game/core/AnimBits.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/voice/AudioRecorderUIScript.hpp"
 
 namespace petnook {
