@@ -107,6 +107,16 @@ Heard Listen(const std::vector<float>& output, double from, float rate) {
   return h;
 }
 
+// The pet's repeat as heard: within a second of the recording's end, the sentence's contour, the voice's pitch.
+void ExpectRepeat(const char* where, const Heard& h, double ended, double minMatch, double pitch, double earliest) {
+  std::printf("%s: recording ended %.2f s, voice from %.2f s (%.0f ms later), contour match %.2f, pitch x%.2f\n", where,
+              ended, h.onsetSeconds, (h.onsetSeconds - ended) * 1000, h.envelopeMatch, h.pitchRatio);
+  EXPECT_GE(h.onsetSeconds, ended - earliest);
+  EXPECT_LT(h.onsetSeconds - ended, 1.0) << "the pet answers within a second";
+  EXPECT_GT(h.envelopeMatch, minMatch) << "the same sentence";
+  EXPECT_NEAR(h.pitchRatio, pitch, 0.12 * pitch) << "the voice moved as its effect says";
+}
+
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -159,6 +169,14 @@ class EndToEnd : public ::testing::Test {
     }
     return frames;
   }
+  // Frames until the pet has said it back (its voice played and stopped).
+  std::vector<Frame> RunUntilRepeated(GameProcess& game, double& runSeconds) {
+    bool played = false;
+    return RunFrames(game, runSeconds, 20, [&](const nlohmann::json& s) {
+      played = played || s["voicePlaying"].get<bool>();
+      return played && !s["voicePlaying"].get<bool>();
+    });
+  }
   // The run time of the first frame after which the recorder left Record: the quiet rule ended it.
   static double RecordingEnded(const std::vector<Frame>& frames) {
     for (size_t i = 1; i < frames.size(); ++i)
@@ -183,14 +201,9 @@ TEST_F(EndToEnd, HeadlessInTheLivingRoomThePetRepeatsInTheHousesVoice) {
   ASSERT_EQ(before.back().state["recorder"], "Sleep") << "the pet never listened";
   EXPECT_EQ(before.back().state["room"], "Livingroom");
   game.Send("mic " + said);
-  bool played = false;
-  auto frames = RunFrames(game, run, 20, [&](const nlohmann::json& s) {
-    played = played || s["voicePlaying"].get<bool>();
-    return played && !s["voicePlaying"].get<bool>();
-  });
+  auto frames = RunUntilRepeated(game, run);
   const double ended = RecordingEnded(frames);
   ASSERT_GT(ended, 0) << "no recording ended";
-  ASSERT_TRUE(played);
   const std::string effect = frames.back().state["voiceEffect"];
   EXPECT_EQ(effect, "Baby");
   EXPECT_EQ(game.Finish(), 0);
@@ -207,14 +220,9 @@ TEST_F(EndToEnd, HeadlessInTheLivingRoomThePetRepeatsInTheHousesVoice) {
   EXPECT_LT(audio_test::RmsDb(output, 3 * kRate, static_cast<size_t>(ended * kRate)), -70) << "quiet until the pet talks";
   EXPECT_NEAR(ended - spokenEnd, 2.0, 0.5) << "the quiet rule ends the recording about 2 s after the speech";
 
-  const Heard h = Listen(output, ended - 0.5, SceneManager::kHousePitch);
-  std::printf("living room: recording ended %.2f s, voice from %.2f s (%.0f ms later), contour match %.2f, pitch x%.2f\n",
-              ended, h.onsetSeconds, (h.onsetSeconds - ended) * 1000, h.envelopeMatch, h.pitchRatio);
-  EXPECT_GE(h.onsetSeconds, ended - kFrame);
-  EXPECT_LT(h.onsetSeconds - ended, 1.0);
-  EXPECT_GT(h.envelopeMatch, 0.7) << "the same sentence";
-  const double expected = engine::VoiceEffects::PitchRatio(engine::VoicePreset::Baby) * SceneManager::kHousePitch;
-  EXPECT_NEAR(h.pitchRatio, expected, 0.12 * expected) << "up by the baby voice and the house's quicker rate";
+  // Up by the baby voice and the house's quicker rate.
+  ExpectRepeat("living room", Listen(output, ended - 0.5, SceneManager::kHousePitch), ended, 0.7,
+               engine::VoiceEffects::PitchRatio(engine::VoicePreset::Baby) * SceneManager::kHousePitch, kFrame);
 }
 
 TEST_F(EndToEnd, HeadlessInTheRecordingRoomTheHorrorVoiceRepeatsItLow) {
@@ -228,31 +236,21 @@ TEST_F(EndToEnd, HeadlessInTheRecordingRoomTheHorrorVoiceRepeatsItLow) {
   game.Send("click GoToRecordingRoom");
   game.Send("click horrorButton");
   run += 3 + 4 * kFrame;  // each click runs two frames
-  bool played = false;
-  auto frames = RunFrames(game, run, 20, [&](const nlohmann::json& s) {
-    played = played || s["voicePlaying"].get<bool>();
-    return played && !s["voicePlaying"].get<bool>();
-  });
+  auto frames = RunUntilRepeated(game, run);
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front().state["room"], "Recording");
   EXPECT_EQ(frames.back().state["voiceEffect"], "Horror");
   const double ended = RecordingEnded(frames);
   ASSERT_GT(ended, 0);
-  ASSERT_TRUE(played);
   EXPECT_EQ(game.Finish(), 0);
 
   engine::WavData w;
   ASSERT_TRUE(engine::ReadWav(out, w));
   const std::vector<float> output = Mono(w);
   EXPECT_NEAR(ended - (6.0 + double(Sentence().size()) / kRate), 2.0, 0.5);
-  const Heard h = Listen(output, ended - 0.5, SceneManager::kRecordingRoomPitch);
-  std::printf("recording room: recording ended %.2f s, voice from %.2f s (%.0f ms later), contour match %.2f, pitch x%.2f\n",
-              ended, h.onsetSeconds, (h.onsetSeconds - ended) * 1000, h.envelopeMatch, h.pitchRatio);
-  EXPECT_GE(h.onsetSeconds, ended - kFrame);
-  EXPECT_LT(h.onsetSeconds - ended, 1.0);
-  EXPECT_GT(h.envelopeMatch, 0.6) << "the same sentence (the echo smears its ends)";
-  const double expected = engine::VoiceEffects::PitchRatio(engine::VoicePreset::Horror);
-  EXPECT_NEAR(h.pitchRatio, expected, 0.12 * expected) << "down by the horror voice";
+  // Down by the horror voice; its echo smears the sentence's ends a little.
+  ExpectRepeat("recording room", Listen(output, ended - 0.5, SceneManager::kRecordingRoomPitch), ended, 0.6,
+               engine::VoiceEffects::PitchRatio(engine::VoicePreset::Horror), kFrame);
 }
 
 TEST_F(EndToEnd, AMicrophoneFileThatIsNotSixteenBitLeavesThePetQuietAndTheRunGoesOn) {
@@ -312,15 +310,9 @@ TEST_F(EndToEnd, InAWindowThePetHearsTheMicrophoneAndAnswersOnTheSpeakers) {
   in.read(reinterpret_cast<char*>(stereo.data()), static_cast<std::streamsize>(stereo.size() * sizeof(float)));
   std::vector<float> output(stereo.size() / 2);
   for (size_t i = 0; i < output.size(); ++i) output[i] = stereo[2 * i];
-  const Heard h = Listen(output, endedAt - 0.5, SceneManager::kHousePitch);
-  std::printf("window: recording ended %.2f s into the speakers' file, voice from %.2f s (%.0f ms later), contour match "
-              "%.2f, pitch x%.2f\n",
-              endedAt, h.onsetSeconds, (h.onsetSeconds - endedAt) * 1000, h.envelopeMatch, h.pitchRatio);
-  EXPECT_GE(h.onsetSeconds, endedAt - 0.1);
-  EXPECT_LT(h.onsetSeconds - endedAt, 1.0);
-  EXPECT_GT(h.envelopeMatch, 0.7);
-  const double expected = engine::VoiceEffects::PitchRatio(engine::VoicePreset::Baby) * SceneManager::kHousePitch;
-  EXPECT_NEAR(h.pitchRatio, expected, 0.12 * expected);
+  // The log line and the file's length are read a moment apart: a tenth of a second of slack.
+  ExpectRepeat("window", Listen(output, endedAt - 0.5, SceneManager::kHousePitch), endedAt, 0.7,
+               engine::VoiceEffects::PitchRatio(engine::VoicePreset::Baby) * SceneManager::kHousePitch, 0.1);
 }
 
 }  // namespace
