@@ -141,9 +141,11 @@ void BuildStickBridgeScene(engine::Scene&) {
   game->bonusPoint = frame_build::GameClip("stickbridge/bonusPoint");
   game->gameOverClip = frame_build::GameClip("stickbridge/gameOver");
   game->menuInSound = game->stickFalling;  // this game's menu sound is the stick falling
-  frame_build::BuildUi(*game, {.title = "Stick bridge",
-                               .hint = "Hold to grow the stick, let go to drop it. Tap while walking to hang under the bridge for gems.",
-                               .cover = "art/minigames/hub/icon_stickbridge"});
+  frame_build::UiSpec ui;
+  ui.title = "Stick bridge";
+  ui.hint = "Hold to grow the stick, let go to drop it. Tap while walking to hang under the bridge for gems.";
+  ui.cover = "art/minigames/hub/icon_stickbridge";
+  frame_build::BuildUi(*game, ui);
 }
 
 }  // namespace petnook

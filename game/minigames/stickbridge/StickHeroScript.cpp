@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/process_reset.hpp"
+#include "engine/physics2d/box_collider2d.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "game/core/UiBits.hpp"
@@ -114,7 +115,8 @@ void StickHeroScript::SetPlatformWidth(engine::Transform* platform, float scaleX
   platform->localScale.y = platforms[1]->localScale.y;
   // The end trigger and the marker keep their own width and height on a platform of any size.
   const engine::Vector3 s = platform->localScale;
-  const float halfWidth = rendererOf(platform)->sprite->size().x * 0.5f;
+  auto* body = platform->gameObject()->GetComponent<engine::BoxCollider2D>();
+  const float halfWidth = body ? body->size.x * 0.5f : 0;
   engine::Transform* end = platform->GetChild(0);
   end->localScale = {1 / s.x, 1 / s.y, 1};
   end->localPosition = {halfWidth - platformEndWidth * 0.5f / s.x, 0, 0};
