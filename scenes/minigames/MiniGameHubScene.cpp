@@ -6,6 +6,7 @@
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/minigames/hub/FrameBuild.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
+#include "game/uikit/popup_build.hpp"
 #include "game/uikit/ui_build.hpp"
 #include "scenes/minigames/minigame_table.hpp"
 #include "scenes/scene_builders.hpp"
@@ -52,7 +53,7 @@ engine::Animator* buildTile(GameObject* canvas, MiniGameSceneScript& hub, const 
   auto* b = Button(canvas, t.name, "art/minigames/hub/tile", {x, y, kTileW, kTileH}, nullptr);
   if (t.op == TileOp::Eating) b->onClick.AddListener([&hub] { hub.LoadEatingMiniGame(); });
   else b->onClick.AddListener([&hub, scene] { hub.LoadScene(scene); });
-  Image(b->gameObject(), "Icon", std::string("art/minigames/hub/icon_") + t.icon, {21, 14, 170, 120})->raycastTarget = false;
+  Picture(b->gameObject(), "Icon", std::string("art/minigames/hub/icon_") + t.icon, {21, 14, 170, 120});
   const MiniGameScene* game = FindMiniGameScene(scene);
   const std::string title = game ? game->title : t.name;
   auto* label = Translated(Label(b->gameObject(), "Title", title, {8, 138, 196, 42}, 26, kInk, TextAnchor::MiddleCenter, true));

@@ -9,6 +9,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rewards/RewardTemplates.hpp"
+#include "game/uikit/popup_build.hpp"
 #include "game/uikit/ui_build.hpp"
 
 namespace petnook::frame_build {
@@ -18,25 +19,8 @@ using engine::TextAnchor;
 using engine::ui::RectTransform;
 
 namespace {
-constexpr engine::Color kDim{0.12f, 0.09f, 0.07f, 0.45f};
-
-// A rectangle centred in its parent, `dy` below the centre.
-GameObject* centred(GameObject* parent, const std::string& name, float w, float h, float dy = 0) {
-  GameObject* go = Rect(parent, name, {0, 0, w, h});
-  RectTransform::Of(go)->Place({0.5f, 0.5f}, {0, -dy}, {w, h});
-  return go;
-}
-
-// A full-screen panel: a dimmed backdrop that takes every tap, so nothing behind it reacts.
-GameObject* overlay(GameObject* canvas, const std::string& name) {
-  auto* dim = Image(canvas, name, "", {0, 0, 0, 0});
-  RectTransform::Of(dim->gameObject())->Stretch();
-  dim->color = kDim;
-  return dim->gameObject();
-}
-
 GameObject* card(GameObject* parent, float w, float h, float dy, const std::string& title) {
-  GameObject* holder = centred(parent, "Card", w, h, dy);
+  GameObject* holder = AroundCentre(parent, "Card", {0, -dy}, {w, h});
   Sliced(holder, "Panel", "art/ui/panel", {0, 0, w, h}, 56, 56, 56, 56);
   if (!title.empty()) {
     Sliced(holder, "Ribbon", "art/ui/header_ribbon", {w / 2 - 190, -44, 380, 110}, 80, 80, 0, 0);
@@ -52,20 +36,13 @@ engine::ui::Button* wideButton(GameObject* parent, const std::string& name, cons
   return b;
 }
 
-engine::ui::Button* iconButton(GameObject* parent, const std::string& name, const std::string& base, const std::string& icon,
-                               Box box, std::function<void()> onClick) {
-  auto* b = Button(parent, name, base, box, std::move(onClick));
-  const float s = box.w * 0.62f;
-  Image(b->gameObject(), "Icon", icon, {(box.w - s) / 2, box.h * 0.445f - s / 2, s, s})->raycastTarget = false;
-  return b;
-}
-
 void buildStartMenu(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec) {
-  GameObject* menu = overlay(canvas, "startMenu");
+  GameObject* menu = PopupRoot(canvas->transform(), "startMenu");
   GameObject* c = card(menu, 560, 640, 20, spec.title);
-  if (!spec.cover.empty()) Image(c, "Cover", spec.cover, {80, 80, 400, 240})->raycastTarget = false;
+  if (!spec.cover.empty()) Picture(c, "Cover", spec.cover, {80, 80, 400, 240});
   Translated(Label(c, "Hint", spec.hint, {40, 330, 480, 110}, 28, kInk, TextAnchor::MiddleCenter, false));
-  iconButton(c, "StartGame", "art/ui/button_green_round", "art/ui/icon_play", {190, 440, 180, 192}, [&f] { f.StartGame(); });
+  auto* play = Button(c, "StartGame", "art/ui/button_green_round", {190, 440, 180, 192}, [&f] { f.StartGame(); });
+  Picture(play->gameObject(), "Icon", "art/ui/icon_play", {34, 30, 112, 112});
   Button(c, "GoHome", "art/ui/button_home", {44, 494, 96, 104}, [&f] { f.GoHome(); });
   f.startMenu = menu;
 }
@@ -76,14 +53,14 @@ void buildHud(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec, FrameUi&
   RectTransform::Of(pill->gameObject())->Place({0.5f, 1}, {0, -24}, {220, 84});
   pill->raycastTarget = false;
   f.scoreDisplay = Label(pill->gameObject(), "scoreDisplay", "0", {0, 0, 220, 76}, 52, kInk, TextAnchor::MiddleCenter, true);
-  auto* pause = iconButton(hud, "PauseGame", "art/ui/button_grey_round", "art/minigames/hub/icon_pause", {20, 20, 96, 102},
+  auto* pause = IconButton(hud, "PauseGame", "art/ui/button_grey_round", "art/minigames/hub/icon_pause", {20, 20, 96, 102},
                            [&f] { f.PauseGame(); });
   RectTransform::Of(pause->gameObject())->Place({0, 1}, {20, -20}, {96, 102});
   if (spec.showGems) {
     GameObject* gems = Rect(hud, "Gems", {0, 0, 170, 64});
     RectTransform::Of(gems)->Place({1, 1}, {-20, -34}, {170, 64});
     Sliced(gems, "Frame", "art/ui/currency_frame", {0, 0, 170, 64}, 40, 40, 0, 0)->raycastTarget = false;
-    Image(gems, "Icon", "art/ui/gem", {0, 0, 64, 64})->raycastTarget = false;
+    Picture(gems, "Icon", "art/ui/gem", {0, 0, 64, 64});
     f.diamondDisplay = Label(gems, "diamondDisplay", "0", {64, 0, 96, 58}, 34, kInk, TextAnchor::MiddleCenter, true);
   }
   f.gameMenu = hud;
@@ -91,7 +68,7 @@ void buildHud(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec, FrameUi&
 }
 
 void buildPause(GameObject* canvas, MiniGameFrame& f) {
-  GameObject* menu = overlay(canvas, "exitMenu");
+  GameObject* menu = PopupRoot(canvas->transform(), "exitMenu");
   GameObject* c = card(menu, 520, 380, 0, "Paused");
   wideButton(c, "ResumeGame", "green", "RESUME", {140, 100, 240, 100}, [&f] { f.ResumeGame(); });
   wideButton(c, "GoHomeFromPause", "red", "HOME", {140, 230, 240, 100}, [&f] { f.GoHome(); });
@@ -99,14 +76,14 @@ void buildPause(GameObject* canvas, MiniGameFrame& f) {
 }
 
 void buildGameOver(GameObject* canvas, MiniGameFrame& f) {
-  GameObject* menu = overlay(canvas, "gameOverMenu");
+  GameObject* menu = PopupRoot(canvas->transform(), "gameOverMenu");
   GameObject* c = card(menu, 560, 640, 0, "Game over");
   Translated(Label(c, "Earned", "You earned", {40, 80, 480, 56}, 32, kInk, TextAnchor::MiddleCenter, true));
   Sliced(c, "CoinFrame", "art/ui/currency_frame", {70, 150, 200, 72}, 40, 40, 0, 0)->raycastTarget = false;
-  Image(c, "CoinIcon", "art/ui/coin", {70, 154, 64, 64})->raycastTarget = false;
+  Picture(c, "CoinIcon", "art/ui/coin", {70, 154, 64, 64});
   f.gameOverCoindDispay = Label(c, "gameOverCoindDispay", "0", {134, 150, 130, 66}, 40, kInk, TextAnchor::MiddleCenter, true);
   Sliced(c, "GemFrame", "art/ui/currency_frame", {290, 150, 200, 72}, 40, 40, 0, 0)->raycastTarget = false;
-  Image(c, "GemIcon", "art/ui/gem", {290, 154, 64, 64})->raycastTarget = false;
+  Picture(c, "GemIcon", "art/ui/gem", {290, 154, 64, 64});
   f.gameOverDiamondDispay = Label(c, "gameOverDiamondDispay", "0", {354, 150, 130, 66}, 40, kInk, TextAnchor::MiddleCenter, true);
 
   auto* video = Button(c, "watchVideoButton", "art/ui/button_video", {150, 262, 96, 104}, [&f] { f.WatchVideo(); });
@@ -121,12 +98,12 @@ void buildGameOver(GameObject* canvas, MiniGameFrame& f) {
 }
 
 void buildSecondChance(GameObject* canvas, MiniGameFrame& f) {
-  GameObject* menu = overlay(canvas, "secondChanceMenu");
+  GameObject* menu = PopupRoot(canvas->transform(), "secondChanceMenu");
   GameObject* c = card(menu, 520, 460, 0, "Keep going?");
   Translated(Label(c, "Offer", "Watch a video and carry on where you were.", {40, 80, 440, 100}, 28, kInk,
                    TextAnchor::MiddleCenter, false));
   auto* go = Button(c, "Continue", "art/ui/button_green_wide", {140, 200, 240, 100}, [&f] { f.Continue(); });
-  Image(go->gameObject(), "Icon", "art/ui/icon_video", {16, 10, 68, 68})->raycastTarget = false;
+  Picture(go->gameObject(), "Icon", "art/ui/icon_video", {16, 10, 68, 68});
   Translated(Label(go->gameObject(), "Text", "GO ON", {76, 0, 160, 88}, 32, kWhite, TextAnchor::MiddleCenter, true));
   f.secondChanceFill = Bar(c, "secondChanceFill", "art/ui/bar_frame", "art/ui/bar_fill_orange", {50, 340, 420, 56}, {8, 8, 404, 40});
   f.secondChanceMenu = menu;

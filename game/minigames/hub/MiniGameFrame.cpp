@@ -7,7 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/SceneId.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/minigames/hub/MiniGamePayout.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"

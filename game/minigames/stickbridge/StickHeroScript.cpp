@@ -6,7 +6,7 @@
 #include "engine/physics2d/box_collider2d.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {

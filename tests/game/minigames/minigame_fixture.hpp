@@ -15,19 +15,19 @@
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/SceneId.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/minigames/hub/MiniGameFrame.hpp"
 #include "game/shell/AdManager.hpp"
 #include "scenes/game_boot.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace petnook::testing {
 
-class MiniGameTest : public ::testing::Test {
+class MiniGameTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness.emplace();
-    RegisterScenes();
+    StartProcess();
+    RegisterScene();
     AdManager::EnsureReceiver();
     // What the main scene would have read from the store before the hub.
     CoinAndLevelManager::totalCoins = kCoins;
@@ -35,10 +35,13 @@ class MiniGameTest : public ::testing::Test {
     S_HappinesManager::currentHappinesLevel = kHappiness;
   }
 
+  // The game's own scene table.
+  void RegisterScene() override { RegisterScenes(); }
+  // Each test opens the scenes it plays in.
   void Open(SceneId id) { Open(Index(id)); }
   void Open(int buildIndex) {
-    engine::SceneManager::LoadScene(buildIndex);
-    harness->Frames(2);
+    scene.index = buildIndex;
+    LoadScene(2);
   }
   static int SceneIndex() {
     engine::Scene* s = engine::SceneManager::GetActiveScene();
@@ -87,7 +90,6 @@ class MiniGameTest : public ::testing::Test {
 
   static constexpr int kCoins = 100, kGems = 10;
   static constexpr float kHappiness = 0.5f;
-  std::optional<testing_support::Harness> harness;
 };
 
 }  // namespace petnook::testing
