@@ -15,6 +15,8 @@
 
 namespace petnook {
 namespace {
+constexpr float kSaveAtMostEverySeconds = 2.0f;
+
 BootOptions& current() {
   static BootOptions o;
   return o;
@@ -31,6 +33,9 @@ void BootGame(const BootOptions& options) {
     if (options.memoryStore) engine::SettingsStore::Open(engine::OpenMemoryBackend(options.memoryStoreName));
     else engine::SettingsStore::Open(engine::OpenSqliteBackend(options.storePath.empty() ? engine::DefaultStorePath() : options.storePath));
   }
+  // Besides the saves after important changes: whatever changed is on disk within seconds, so a kill or
+  // a crash costs the player only the last moments.
+  engine::SettingsStore::SaveAtMostEvery(kSaveAtMostEverySeconds);
   if (options.editor) {
     engine::Host::Install(std::make_unique<engine::EditorHost>());
   } else {
