@@ -1,4 +1,6 @@
 #include "scenes/game_boot.hpp"
+
+#include <filesystem>
 #include "game/core/SceneId.hpp"
 
 #include "engine/core/engine.hpp"
@@ -12,6 +14,7 @@
 #include "game/host/DesktopHost.hpp"
 #include "game/host/DesktopHostOverlay.hpp"
 #include "game/shell/AdManager.hpp"
+#include "scenes/save_problem_notice.hpp"
 
 namespace petnook {
 namespace {
@@ -36,6 +39,7 @@ void BootGame(const BootOptions& options) {
   // Besides the saves after important changes: whatever changed is on disk within seconds, so a kill or
   // a crash costs the player only the last moments.
   engine::SettingsStore::SaveAtMostEvery(kSaveAtMostEverySeconds);
+  ShowSaveProblemsToThePlayer();
   if (options.editor) {
     engine::Host::Install(std::make_unique<engine::EditorHost>());
   } else {
@@ -44,7 +48,11 @@ void BootGame(const BootOptions& options) {
     // player's permission answers. A run on a memory store keeps them in memory unless told otherwise.
     const std::string beside = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
     hs.analyticsLog = options.analyticsLog;
-    if (options.memoryStore) {
+    // A store path that names a folder or a device has no "beside": nothing is written next to it.
+    std::error_code ec;
+    const auto storeKind = std::filesystem::status(beside, ec).type();
+    const bool besideAFile = storeKind == std::filesystem::file_type::not_found || storeKind == std::filesystem::file_type::regular;
+    if (options.memoryStore || !besideAFile) {
       hs.rememberIn = options.memoryStoreName;
     } else {
       hs.permissionsFile = beside + ".permissions";
