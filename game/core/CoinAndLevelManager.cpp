@@ -1,10 +1,13 @@
 #include "game/core/CoinAndLevelManager.hpp"
 
+#include <limits>
+
 #include "engine/core/log.hpp"
 #include "engine/core/process_reset.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/StoredNumbers.hpp"
 
 namespace petnook {
 using engine::SettingsStore;
@@ -20,13 +23,13 @@ void CoinAndLevelManager::Init() {
     SettingsStore::SetInt("gems", 20);
     SetValues(1, 0, 500);
   } else {
-    currentLevel.level = SettingsStore::GetInt("level", 0);
-    xp = SettingsStore::GetInt("xp", 0);
-    totalCoins = SettingsStore::GetInt("coins", 0);
-    totalGems = SettingsStore::GetInt("gems", 0);
+    // Each through its range: a level below the table's first, or a negative balance, is none the game wrote.
+    currentLevel.level = stored::Int("level", 1, 1, std::numeric_limits<int32_t>::max());
+    totalCoins = stored::Int("coins", 0, 0, stored::kMaxBalance);
+    totalGems = stored::Int("gems", 0, 0, stored::kMaxBalance);
   }
   nextLevel = JsonParserScript::GetNextLevelRequirementsData(currentLevel.level + 1);
-  xp = SettingsStore::GetInt("xp", 0);
+  xp = stored::Count("xp");
   LevelManagerScript::UpdateGemAndCoinDisplays(totalCoins, totalGems);
   LevelManagerScript::BruteUpdateDisplays(xp, 0, nextLevel.xpRequired, currentLevel.level);
 }
