@@ -49,7 +49,7 @@ TEST_F(HouseTest, StoredNumbersOutsideTheirRangesAreReadAsTheNearestSoundValue) 
   harness->Seconds(2);
   EXPECT_FALSE(std::isnan(SettingsStore::GetFloat("lastHungerLevel")));
   EXPECT_TRUE(engine::Debug::Contains("Stored \"lastHungerLevel\" is not a number; treated as absent"));
-  EXPECT_EQ(engine::Debug::Count("Stored \"level\" is -4, outside 1.."), 1);
+  EXPECT_EQ(engine::Debug::Count("Stored level -4 is outside the level table; taken as 1"), 1);
 }
 
 TEST(StoredCounts, RiseWithoutOverflowAndNeverReadBelowZero) {
