@@ -14,6 +14,7 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/StoredNumbers.hpp"
+#include "game/shell/NativeADControl.hpp"
 #include "game/uikit/UiBits.hpp"
 
 namespace petnook {
@@ -53,11 +54,13 @@ void LevelManagerScript::TurnLightOff() {
   showSwitchSprite(sleepButton, ligthOff);
   ui::SetActive(darknessObj, true);
   StopRecorder();
+  NativeADControl::ShowBedroomNativeAD();
 }
 
 void LevelManagerScript::TurnLightOn() {
   showSwitchSprite(sleepButton, lightOn);
   ui::SetActive(darknessObj, false);
+  NativeADControl::HideBedroomNativeAD();
 }
 
 void LevelManagerScript::StartSleeping() {
@@ -147,6 +150,7 @@ void LevelManagerScript::UseWC() {
 
 engine::Sequence LevelManagerScript::_UseWC() {
   engine::Debug::Log("Using WC");
+  NativeADControl::HideNativeAd();
   StopRecorder();
   if (usingToaletTemplate && toaletMenu) {
     newUsingToaletObject = engine::Instantiate(usingToaletTemplate, toaletMenu->transform());
@@ -197,7 +201,10 @@ engine::Sequence LevelManagerScript::_UseWC() {
   CheckStates();
   S_WCManager::usingWC = false;
   S_WCManager::usingShower = false;
-  if (!ui::IsShown(exitMenu)) ui::SetActive(character, true);
+  if (!ui::IsShown(exitMenu)) {
+    ui::SetActive(character, true);
+    NativeADControl::ShowNativeAd();
+  }
 }
 
 void LevelManagerScript::EnableOrDisableWCButtons(bool enabled) {
