@@ -303,7 +303,7 @@ TEST_F(EndToEnd, InAWindowThePetHearsTheMicrophoneAndAnswersOnTheSpeakers) {
   // Give it time to say it back, then close the game as a player would.
   for (auto t0 = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - t0 < std::chrono::seconds(6);)
     game.ReadErr(0.2);
-  EXPECT_EQ(game.Interrupt(), 0);
+  EXPECT_EQ(game.Interrupt(), 128 + SIGINT) << "it quits as a player's quit does, then dies of the signal";
 
   std::ifstream in(outRaw, std::ios::binary);
   std::vector<float> stereo((fs::file_size(outRaw) / sizeof(float)));

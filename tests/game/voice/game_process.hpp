@@ -75,7 +75,7 @@ class GameProcess {
     in_ = -1;
     return Wait();
   }
-  // Asks it to quit as closing its window does.
+  // Sends SIGINT, as a terminal's Ctrl-C does, and waits for the end.
   int Interrupt() {
     if (pid_ > 0) kill(pid_, SIGINT);
     return Wait();
