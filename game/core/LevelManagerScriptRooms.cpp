@@ -297,6 +297,8 @@ void LevelManagerScript::HandleBackKey() {
         AudioManager::Instance->effectsAsrc)
       AudioManager::Instance->effectsAsrc->mute = false;
     PopUpManagerScript::Instance->RemovePopup(open.front().kind);
+  } else if (furnishingBackKey && furnishingBackKey()) {
+    // the furnishing menu or the wardrobe stepped back
   } else if (newSpinMenu && !newSpinMenu->IsDestroyed()) {
     ui::SetActive(character, true);
     engine::Destroy(newSpinMenu.get());
