@@ -176,9 +176,10 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // ---- currencies and experience ----
   static void UpdateGemAndCoinDisplays(int coinValue, int gemValue);
   static void BruteUpdateDisplays(int currentXp, int xpChange, int requiredXp, int level);
+  // The one way to grant experience: the ledger takes the points at once (CoinAndLevelManager::GrantXp),
+  // and the bar animates after it.
   void XpChange(int xpInc);
-  engine::Sequence NewLerpXP(int xpInc);
-  engine::Sequence LerpOnLevelUp(int xpInc);
+  engine::Sequence NewLerpXP();
   void AddXp();
   void GodMode();
   void EraseAllSettings();
@@ -241,13 +242,17 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   static void Reset();
 
  private:
-  engine::Sequence AnimateBarTo(float target);
+  engine::Sequence AnimateBarTo(float target, int level, int targetXp);
+  void ShowLevelReached();  // the bar has shown a level-up: the level-up scene comes up
+  int shownLevel_ = 0;      // the level the bar shows; behind the ledger while it animates
+  bool xpBarAnimating_ = false;
   void CommonRoomTail(Rooms room);
   void ExitTail(bool clickButtonStop, bool interstitial);
   void PlacePet(engine::Vector3 pos, float scale);
   void SortPetFor(engine::GameObject* holder);
   void ClickIfEntering(engine::GameObject* holder);
   bool entryClicked_ = false;
+  bool wakeUpPending_ = false;  // the bedroom check started the delayed wake-up
   void UseController(const std::string& controller);
   void ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown);
   float xpBarFill_ = 0;  // the bar's fill, kept here too so the animation runs without a bar

@@ -17,8 +17,9 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/S_TimeManager.hpp"
-#include "game/core/UiBits.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/uikit/Panels.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -56,19 +57,6 @@ engine::BoxCollider* baloonCollider(engine::GameObject* baloon) {
 }
 
 engine::Animator* animatorOf(engine::GameObject* go) { return go ? go->GetComponent<engine::Animator>() : nullptr; }
-
-void showPanelOverCanvas(engine::GameObject* panel) {
-  if (auto* rt = engine::ui::RectTransform::Of(panel)) {
-    rt->Stretch();
-    rt->localScale = {1, 1, 1};
-    rt->localPosition = {0, 0, 0};
-  }
-}
-
-void removePanel(engine::Ref<engine::GameObject>& panel) {
-  if (engine::GameObject* go = panel.get()) engine::Destroy(go);
-  panel = {};
-}
 
 void stopEffects() {
   if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->Stop();
@@ -200,26 +188,21 @@ void LevelManagerScript::AnimateSpinButton(bool free) {
 
 void LevelManagerScript::ShowSpinMenu() {
   AdManager::HideBanner();
-  if (!spinMenuTemplate || !canvas) {
-    Debug::Log("The wheel panel has no template or no canvas to go on");
-    return;
-  }
-  newSpinMenu = engine::Instantiate(spinMenuTemplate, canvas->transform());
-  showPanelOverCanvas(newSpinMenu.get());
-  ui::SetActive(character, false);
+  newSpinMenu = ui::OpenPanel(spinMenuTemplate, canvas, "wheel panel");
+  if (newSpinMenu) ui::SetActive(character, false);
 }
 
 void LevelManagerScript::Claim() {
   if (shouldSetSpinTime) S_TimeManager::SetLastSpinTime();
   shouldSetSpinTime = true;
   ui::SetActive(character, true);
-  removePanel(newSpinMenu);
+  ui::ClosePanel(newSpinMenu);
   AdManager::ShowBanner();
 }
 
 void LevelManagerScript::CloseSpinMenu() {
   ui::SetActive(character, true);
-  removePanel(newSpinMenu);
+  ui::ClosePanel(newSpinMenu);
   AdManager::ShowBanner();
 }
 
@@ -247,7 +230,7 @@ void LevelManagerScript::PlayBaloonPopAudio() {
 
 void LevelManagerScript::ShowBaloonPopup() {
   ui::SetActive(baloon, false);
-  if (PopUpManagerScript::Instance) PopUpManagerScript::Instance->ShowBaloonPopup();
+  if (SharedPopups* popups = SharedPopups::Get()) popups->ShowBaloonPopup();
   stopEffects();
   ui::SetActive(character, false);
   StopRecorder();

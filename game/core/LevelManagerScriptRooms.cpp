@@ -17,9 +17,10 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/uikit/Panels.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/core/pet/ListeningLayer.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -290,20 +291,17 @@ void LevelManagerScript::HandleBackKey() {
     // Closing the recording room goes back to the living room.
     GoToLivingRoom();
     return;
-  } else if (auto open = PopUpManagerScript::Instance ? PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder()
-                                                      : std::vector<PopUpManagerScript::OpenPopup>{};
-             !open.empty()) {
-    if (open.front().kind == PopUpManagerScript::PopupKind::Baloon && AudioManager::Instance &&
-        AudioManager::Instance->effectsAsrc)
+  } else if (const std::optional<PopupKind> open = SharedPopups::Get() ? SharedPopups::Get()->FirstOpenPopup() : std::nullopt) {
+    if (*open == PopupKind::Baloon && AudioManager::Instance && AudioManager::Instance->effectsAsrc)
       AudioManager::Instance->effectsAsrc->mute = false;
-    PopUpManagerScript::Instance->RemovePopup(open.front().kind);
+    SharedPopups::Get()->RemovePopup(*open);
   } else if (furnishingBackKey && furnishingBackKey()) {
     // the furnishing menu or the wardrobe stepped back
-  } else if (newSpinMenu && !newSpinMenu->IsDestroyed()) {
+  } else if (ui::IsOpen(newSpinMenu)) {
     ui::SetActive(character, true);
-    engine::Destroy(newSpinMenu.get());
-  } else if (newPotionMenu && !newPotionMenu->IsDestroyed()) {
-    engine::Destroy(newPotionMenu.get());
+    ui::ClosePanel(newSpinMenu);
+  } else if (ui::IsOpen(newPotionMenu)) {
+    ui::ClosePanel(newPotionMenu);
   } else {
     StopRecorder();
     ui::SetActive(exitMenu, true);

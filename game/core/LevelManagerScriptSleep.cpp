@@ -13,7 +13,7 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 
 namespace petnook {
 using engine::SettingsStore;
@@ -96,6 +96,7 @@ void LevelManagerScript::StopSleeping() {
 }
 
 void LevelManagerScript::WakeUp(bool playSound) {
+  wakeUpPending_ = false;
   ui::SetInteractable(sleepButton, true);
   SettingsStore::SetInt("sleepingNow", 0);
   if (S_SleepManager::isSleeping) {
@@ -128,7 +129,11 @@ void LevelManagerScript::CheckBedroomState() {
   } else if (sleep > 0.99f) {
     ui::SetActive(sleepPotionButton, false);
     S_SleepManager::isSleepy = false;
-    if (S_SleepManager::isSleeping) StartSequence(_WakeUpDelayed());
+    // Every tick checks again while the wake-up waits its 1.1 s: one wake-up is enough.
+    if (S_SleepManager::isSleeping && !wakeUpPending_) {
+      wakeUpPending_ = true;
+      StartSequence(_WakeUpDelayed());
+    }
     anim::SetBool(characterAnimator, "isSleepy", false);
     anim::SetBool(characterAnimator, "isSleeping", false);
   }

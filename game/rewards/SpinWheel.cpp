@@ -13,7 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/rewards/RewardSounds.hpp"
 #include "game/shell/AdManager.hpp"
 

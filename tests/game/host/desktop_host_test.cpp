@@ -11,7 +11,7 @@
 #include "engine/core/input.hpp"
 #include "engine/core/time.hpp"
 #include "game/shell/AdManager.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 using namespace petnook;
 
@@ -26,10 +26,10 @@ class Receiver : public engine::Component {
 };
 }  // namespace
 
-class DesktopHostTest : public ::testing::Test {
+class DesktopHostTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness.emplace();
+    StartProcess();
     DesktopHost::Settings s;
     s.analyticsLog = (std::filesystem::temp_directory_path() / ("petnook-analytics-" + std::to_string(::getpid()) + ".jsonl")).string();
     std::filesystem::remove(s.analyticsLog);
@@ -37,16 +37,17 @@ class DesktopHostTest : public ::testing::Test {
     auto h = std::make_unique<DesktopHost>(s);
     host = h.get();
     engine::Host::Install(std::move(h));
-    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    harness->Frames(1);
+    RegisterScene();
+    LoadScene();
     AdManager::EnsureReceiver();
     auto* go = engine::GameObject::Create("LevelManager");
     receiver = go->AddComponent<Receiver>();
     receiver->Listen("GivePremissionToRecordAudioFromAS");
   }
-  void TearDown() override { std::filesystem::remove(analytics); }
-  std::optional<testing_support::Harness> harness;
+  void TearDown() override {
+    std::filesystem::remove(analytics);
+    SceneTest::TearDown();
+  }
   DesktopHost* host = nullptr;
   Receiver* receiver = nullptr;
   std::string analytics;

@@ -6,7 +6,7 @@
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 
