@@ -8,7 +8,7 @@
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/MivAnimatorScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rooms/CameraZoom.hpp"
 #include "game/rooms/InventoryManager.hpp"

@@ -9,7 +9,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/JsonParserScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/RoyalSparkles.hpp"
