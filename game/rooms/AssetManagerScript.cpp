@@ -38,6 +38,8 @@ T* at(const std::vector<T*>& v, int i) {
 GameObject* priceTagOf(engine::ui::Text* price) {
   return price && price->transform()->parent() ? price->transform()->parent()->gameObject() : nullptr;
 }
+// Switched on, whether or not the browser around it is shown yet.
+bool isOn(const GameObject* go) { return go && go->activeSelf(); }
 void removeModel(GameObject* model) {
   if (!model || model->IsDestroyed()) return;
   model->transform()->SetParent(nullptr, false);
@@ -307,10 +309,10 @@ void AssetManagerScript::ProcesImport(int id) {
     ui::SetText(at(assetPriceDisplays, k), std::to_string(shownPrice(a)));
     a.owned = SettingsStore::GetInt(a.Name, 0) == 1 || a.lvlRequired == 0;
   }
+  // The tags as the arrows set them: an owned entry that is not worn (one the outfit replaced, one a
+  // level-up popup opened) can be worn at once.
   UpdateTags();
   ui::SetActive(at(assetHolders, currentItem), true);
-  ui::SetActive(useItemButton, false);
-  ui::SetActive(buyButton, !ui::IsShown(itemUsed));
   ui::SetActive(assetPriceDisplayHolder, true);
   ui::SetActive(adaptAssetsPanel, false);
   TryOn(currentItem);
@@ -334,7 +336,7 @@ void AssetManagerScript::UpdateTags() {
     ui::SetActive(priceTag, true);
     ui::SetActive(itemUsed, false);
   }
-  ui::SetActive(buyButton, !ui::IsShown(useItemButton) && !ui::IsShown(itemUsed));
+  ui::SetActive(buyButton, !isOn(useItemButton) && !isOn(itemUsed));
 }
 
 void AssetManagerScript::ShowLock() {

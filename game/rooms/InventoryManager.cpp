@@ -78,6 +78,8 @@ T* at(const std::vector<T*>& v, int i) {
 engine::SpritePtr spriteAt(const std::vector<engine::SpritePtr>* v, int i) {
   return v && i >= 0 && static_cast<size_t>(i) < v->size() ? (*v)[static_cast<size_t>(i)] : nullptr;
 }
+// Switched on, whether or not the browser around it is shown yet.
+bool isOn(const GameObject* go) { return go && go->activeSelf(); }
 // The price tag is the parent of the price text.
 engine::GameObject* priceTagOf(engine::ui::Text* price) {
   return price && price->transform()->parent() ? price->transform()->parent()->gameObject() : nullptr;
@@ -399,7 +401,7 @@ void InventoryManager::UpdateTags() {
     show(currentlyUsed, false);
     show(priceTag, true);
   }
-  show(buyTag, !ui::IsShown(clickToUse) && !ui::IsShown(currentlyUsed));
+  show(buyTag, !isOn(clickToUse) && !isOn(currentlyUsed));
 }
 
 void InventoryManager::PreviousItem() { Step(-1); }

@@ -29,7 +29,9 @@ struct Path {
   Path index(size_t i) const { return {text + (text.back() == ':' ? " " : " > ") + std::to_string(i)}; }
 };
 
-[[noreturn]] void fail(const Path& p, const std::string& what) { throw Refused(p.text + ": " + what); }
+[[noreturn]] void fail(const Path& p, const std::string& what) {
+  throw Refused(p.text + (p.text.back() == ':' ? " " : ": ") + what);
+}
 
 const json& member(const json& obj, const std::string& k, const Path& at) {
   auto it = obj.find(k);
