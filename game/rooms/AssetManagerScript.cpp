@@ -355,7 +355,7 @@ void AssetManagerScript::TryOn(int i) {
   }
   if (hasModel && dresser) {
     removeModel(currentModel.get());
-    currentModel = dresser->PlaceModel(*a, tmpModelParent, importedPositions, i);
+    currentModel = dresser->PlaceModel(*a, tmpModelParent, importedPositions, i, !outfits);
   }
 }
 

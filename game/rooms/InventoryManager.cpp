@@ -114,6 +114,18 @@ InventoryManager::~InventoryManager() {
 
 void InventoryManager::Start() {
   Instance = this;
+  RestoreSlots();
+  show(priceDisplayHolder, false);
+  show(adaptLookMenu, false);
+  LoadNewItemsValues();
+  CalculateTotalNewItems();
+  if (house()) house()->RefreshNewItemDisplays();
+  LevelManagerScript::furnishingBackKey = [this] { return HandleBackKey(); };
+  LevelManagerScript::touchLinks.furnishingMenuOpen = [this] { return MenuOpen(); };
+  PopUpManagerScript::inventoryShop = {this, [this] { return priceDisplayHolder; }, [this] { BuyAndUnlockItem(); }};
+}
+
+void InventoryManager::RestoreSlots() {
   for (int i = 0; i < kFurnishingCategories; ++i) {
     const auto c = static_cast<C>(i);
     Slot& s = slots[static_cast<size_t>(i)];
@@ -124,20 +136,11 @@ void InventoryManager::Start() {
     for (auto& m : s.mirrors)
       if (m.renderer) m.renderer->sprite = spriteAt(&m.sprites, index);
   }
-  show(priceDisplayHolder, false);
-  show(adaptLookMenu, false);
-  LoadNewItemsValues();
-  CalculateTotalNewItems();
-  if (house()) house()->RefreshNewItemDisplays();
   for (int i = 0; i < kFurnishingCategories; ++i) {
     const Slot& s = slots[static_cast<size_t>(i)];
     const bool royal = s.renderer && s.renderer->sprite && s.renderer->sprite->name.find("Royal") != std::string::npos;
     ApplyRoyalRule(static_cast<C>(i), royal);
   }
-
-  LevelManagerScript::furnishingBackKey = [this] { return HandleBackKey(); };
-  LevelManagerScript::touchLinks.furnishingMenuOpen = [this] { return MenuOpen(); };
-  PopUpManagerScript::inventoryShop = {this, [this] { return priceDisplayHolder; }, [this] { BuyAndUnlockItem(); }};
 }
 
 void InventoryManager::OnDestroy() {

@@ -125,6 +125,9 @@ class InventoryManager : public engine::Component {
 
   void Start() override;
   void OnDestroy() override;
+  // Every slot shows its stored choice (the second part and the pictures that follow it too), royal ones
+  // sparkling.
+  void RestoreSlots();
 
   // ---- operations ----
   void ShowAdaptLookMenu();

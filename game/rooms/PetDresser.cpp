@@ -102,14 +102,15 @@ void PetDresser::Pose(Transform* model, Transform* poses, int index) {
   }
 }
 
-GameObject* PetDresser::PlaceModel(const TextureAsset& entry, Transform* parent, Transform* poses, int index) {
+GameObject* PetDresser::PlaceModel(const TextureAsset& entry, Transform* parent, Transform* poses, int index,
+                                   bool textureOnModel) {
   if (!entry.model || !parent) return nullptr;
   GameObject* model = engine::Instantiate(entry.model, parent);
   Pose(model->transform(), poses, index);
   const int above = parent == hatModelParent ? kHatAboveHead : kGlassesAboveHead;
   const int base = head_ ? head_->sortingOrder : 0;
   for (auto* r : model->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->sortingOrder += base + above;
-  if (!entry.texture.empty())
+  if (textureOnModel && !entry.texture.empty())
     if (auto* r = model->GetComponent<engine::SpriteRenderer>())
       r->sprite = wardrobe_looks::PictureWithPivot(entry.texture, r->sprite ? r->sprite->pivot : engine::Vector2{0.5f, 0.5f});
   return model;
@@ -135,16 +136,16 @@ void PetDresser::EquipRightItems(const WardrobeLists& lists) {
     const int i = StoredIndex(OutfitKey(), list(W::Outfits).size());
     if (const TextureAsset* outfit = entryAt(list(W::Outfits), i)) {
       suitMat.SetTexture(outfit->texture);
-      PlaceModel(*outfit, hatModelParent, outfitHatPositions, i);
+      PlaceModel(*outfit, hatModelParent, outfitHatPositions, i, false);
     }
     return;
   }
   if (const TextureAsset* clothes = stored(W::Clothes, suitMat.name)) suitMat.SetTexture(clothes->texture);
   const int hat = StoredIndex(hatModelParent->gameObject()->name, list(W::Hats).size());
-  if (const TextureAsset* h = entryAt(list(W::Hats), hat)) PlaceModel(*h, hatModelParent, hatPositions, hat);
+  if (const TextureAsset* h = entryAt(list(W::Hats), hat)) PlaceModel(*h, hatModelParent, hatPositions, hat, true);
   const int glasses = StoredIndex(glassesModelParent->gameObject()->name, list(W::Glasses).size());
   if (const TextureAsset* g = entryAt(list(W::Glasses), glasses))
-    PlaceModel(*g, glassesModelParent, glassesPositions, glasses);
+    PlaceModel(*g, glassesModelParent, glassesPositions, glasses, true);
 }
 
 void DressPet(const PetRig& rig) {

@@ -57,10 +57,10 @@ class PetDresser : public engine::Component {
   // Dresses the pet from the stored choices; anything tried on and not worn is undone.
   void EquipRightItems(const WardrobeLists& lists);
 
-  // A copy of the entry's model under `parent`, posed as child `index` of `poses`, with the entry's own
-  // picture when it has one, drawn above the head.
+  // A copy of the entry's model under `parent`, posed as child `index` of `poses`, drawn above the head; a
+  // hat or glasses entry's texture, when it has one, is the model's picture (an outfit's is its suit).
   engine::GameObject* PlaceModel(const TextureAsset& entry, engine::Transform* parent, engine::Transform* poses,
-                                 int index);
+                                 int index, bool textureOnModel);
   // Puts a model on its pose `index` (glasses coming back from the paw).
   static void Pose(engine::Transform* model, engine::Transform* poses, int index);
   // Takes the first child away at once (it is destroyed at the end of the frame).

@@ -134,13 +134,13 @@ def overalls():
 
 
 def tuxedo():
+    # Between the front legs, below the chin, is what shows of the chest.
     def details():
-        shirt = path('M-40 -200L0 -60L40 -200Z', 'white', 'ink', M)
-        bow = (path('M0 -168L-30 -184V-152Z', P['red'], 'ink', S) + path('M0 -168L30 -184V-152Z', P['red'], 'ink', S)
-               + circle(0, -168, 7, P['redDark'], 'ink', S))
-        lapels = path('M-40 -200L-24 -120M40 -200L24 -120', None, 'ink', M)
-        return shirt + lapels + bow + buttons([0], [-130, -104, -78], 'ink', 4)
-    return Suit('navy', hem=-40, sleeve='long', fill='#3A3F5C', cuff='white', sleeve_fill='#3A3F5C')
+        shirt = path('M-30 -190L0 -64L30 -190Z', 'white', 'ink', M)
+        bow = (path('M0 -160L-24 -174V-146Z', P['red'], 'ink', S) + path('M0 -160L24 -174V-146Z', P['red'], 'ink', S)
+               + circle(0, -160, 6, P['redDark'], 'ink', S))
+        return shirt + bow + buttons([0], [-128, -106, -84], 'ink', 4)
+    return Suit('navy', hem=-40, sleeve='long', fill='#3A3F5C', cuff='white', sleeve_fill='#3A3F5C', details=details)
 
 
 def raincoat():
