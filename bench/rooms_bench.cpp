@@ -3,28 +3,15 @@
 // and restoring every slot and dressing the cat at start.
 #include <benchmark/benchmark.h>
 
+#include "bench/house_boot.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/store/settings_store.hpp"
-#include "game/core/JsonParserScript.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
-#include "scenes/game_boot.hpp"
 
 using namespace petnook;
 
 namespace {
-void bootHouse() {
-  engine::Debug::SetEchoToStderr(false);
-  BootOptions o;
-  o.memoryStore = true;
-  o.editor = true;
-  BootGame(o);
-  JsonParserScript::ParseData();
-  engine::SceneManager::LoadScene(1);
-  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(1.0f / 60);
-}
 // Objects taken off the cat go at the end of a frame; one runs outside the measured part now and then.
 void frameUntimed(benchmark::State& state) {
   state.PauseTiming();
@@ -34,7 +21,7 @@ void frameUntimed(benchmark::State& state) {
 }  // namespace
 
 static void BM_FurnishingNextItem(benchmark::State& state) {
-  bootHouse();
+  bench::BootHouse();
   InventoryManager* inv = InventoryManager::Instance;
   inv->ShowAdaptLookMenu();
   inv->Manage(FurnishingCategory::LivingroomChair, 0);
@@ -44,7 +31,7 @@ static void BM_FurnishingNextItem(benchmark::State& state) {
 BENCHMARK(BM_FurnishingNextItem)->Unit(benchmark::kMicrosecond);
 
 static void BM_FurnishingOpenCategory(benchmark::State& state) {
-  bootHouse();
+  bench::BootHouse();
   InventoryManager* inv = InventoryManager::Instance;
   inv->ShowAdaptLookMenu();
   for (auto _ : state) {
@@ -56,7 +43,7 @@ static void BM_FurnishingOpenCategory(benchmark::State& state) {
 BENCHMARK(BM_FurnishingOpenCategory)->Unit(benchmark::kMicrosecond);
 
 static void BM_WardrobeNextHat(benchmark::State& state) {
-  bootHouse();
+  bench::BootHouse();
   AssetManagerScript* w = AssetManagerScript::Instance;
   w->ShowAdaptAssetPanel();
   w->AdaptHats(0);
@@ -71,7 +58,7 @@ BENCHMARK(BM_WardrobeNextHat)->Unit(benchmark::kMicrosecond);
 
 // Every slot's stored picture and the cat dressed from every stored choice (an outfit, fur and eyes).
 static void BM_RestoreSlotsAndWardrobe(benchmark::State& state) {
-  bootHouse();
+  bench::BootHouse();
   for (int i = 0; i < kFurnishingCategories; ++i)
     engine::SettingsStore::SetInt(InventoryManager::Info(static_cast<FurnishingCategory>(i)).renderer, 4);
   engine::SettingsStore::SetInt("petFur", 2);

@@ -12,7 +12,7 @@
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rooms/CameraZoom.hpp"
 #include "game/rooms/InventoryManager.hpp"
-#include "game/rooms/ShopMusic.hpp"
+#include "game/rooms/Shop.hpp"
 #include "game/rooms/WardrobeCatalogue.hpp"
 #include "game/shell/AdManager.hpp"
 
@@ -22,13 +22,11 @@ using engine::SettingsStore;
 using W = WardrobeCategory;
 
 namespace {
-constexpr const char* kNotEnoughGems = "Sorry, you dont have enought gems to buy this item!";
-constexpr const char* kNotEnoughCoins = "Sorry, you dont have enought coins to buy this item!";
 constexpr const char* kOutfitWorn = "usingSpecialOutfit";
 
 AudioManager* bank() { return AudioManager::Instance; }
 LevelManagerScript* house() { return LevelManagerScript::Instance; }
-int shownPrice(const TextureAsset& a) { return a.gems >= 1 ? a.gems : a.price; }
+int shownPrice(const TextureAsset& a) { return shop::ShownPrice(a.price, a.gems); }
 bool outfitWorn() { return SettingsStore::GetInt(kOutfitWorn, 0) != 0; }
 
 template <typename T>
@@ -65,12 +63,6 @@ const CategoryRow kRows[kWardrobeCategories] = {
 };
 const CategoryRow& row(W c) { return kRows[static_cast<int>(c)]; }
 
-void setBadge(GameObject* badge, int count) {
-  if (!badge) return;
-  badge->SetActive(count != 0);
-  if (count != 0 && badge->transform()->childCount() > 0)
-    ui::SetText(badge->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>(), std::to_string(count));
-}
 }  // namespace
 
 int& AssetManagerScript::Counter(W c) { return *row(c).counter; }
@@ -142,11 +134,11 @@ void AssetManagerScript::SaveNewItemsValues() {
 
 void AssetManagerScript::RefreshNewItemDisplays() {
   CalculateTotalNewItems();
-  setBadge(totalNewAssetsDisplay, assetsTotalNewITEMS);
+  shop::SetBadge(totalNewAssetsDisplay, assetsTotalNewITEMS);
 }
 
 void AssetManagerScript::UpdateNumberDisplays() {
-  for (const CategoryRow& r : kRows) setBadge(this->*r.badge, *r.counter);
+  for (const CategoryRow& r : kRows) shop::SetBadge(this->*r.badge, *r.counter);
 }
 
 void AssetManagerScript::EquipRightItems() {
@@ -181,7 +173,7 @@ void AssetManagerScript::ShowAdaptAssetPanel() {
     return;
   }
   AdManager::HideBanner();
-  shop_music::Start();
+  shop::StartMusic();
   LevelManagerScript* l = house();
   ShowPetInWardrobe();
   PlayPet("IddlePresvlacenje");
@@ -215,7 +207,7 @@ void AssetManagerScript::GoBackToLivingroo() {
   ui::SetActive(assetPriceDisplayHolder, false);
   LevelManagerScript* l = house();
   if (l) ui::SetActive(l->currencyDisplaysHolder, true);
-  shop_music::Stop();
+  shop::StopMusic();
   if (cameraZoom && cameraZoom->zoomedIn()) cameraZoom->Play("ZoomOut");
   // The living room's own entry: its menu, holder and control panel, and the pet back in its place there.
   if (l) l->GoToLivingRoom();
@@ -304,8 +296,7 @@ void AssetManagerScript::ProcesImport(int id) {
     ui::SetText(at(assetNameDisplays, k), a.Name);
     ui::SetText(at(reqLvltDisplays, k), std::to_string(a.lvlRequired));
     if (engine::ui::Image* icon = at(currencyDisplays, k))
-      icon->sprite = a.gems >= 1 ? (InventoryManager::Instance ? InventoryManager::Instance->gemSprite : nullptr)
-                                 : (InventoryManager::Instance ? InventoryManager::Instance->coinSprite : nullptr);
+      icon->sprite = shop::SoldForGems(a.gems) ? gemSprite : coinSprite;
     ui::SetText(at(assetPriceDisplays, k), std::to_string(shownPrice(a)));
     a.owned = SettingsStore::GetInt(a.Name, 0) == 1 || a.lvlRequired == 0;
   }
@@ -440,22 +431,13 @@ void AssetManagerScript::ShowBuyDialog() {
     ShowLevelNotHighEnoughMessage();
     return;
   }
-  const bool useGems = a->gems >= 1;
-  const int price = shownPrice(*a);
-  const int balance = useGems ? CoinAndLevelManager::totalGems : CoinAndLevelManager::totalCoins;
-  if (bank()) bank()->PlayClickSound();
-  PopUpManagerScript* popups = PopUpManagerScript::Instance;
-  if (!popups) return;
-  if (balance < price) popups->ShowNotificationPopup(useGems ? kNotEnoughGems : kNotEnoughCoins);
-  else popups->ShowAdaptLookShopPopup(a->Name, std::to_string(price), useGems);
+  shop::OfferPurchase(a->Name, a->price, a->gems);
 }
 
 void AssetManagerScript::ShowLevelNotHighEnoughMessage() {
   const TextureAsset* a = Shown();
   if (!a) return;
-  if (bank()) bank()->PlayItemLockedtSound();
-  if (PopUpManagerScript::Instance)
-    PopUpManagerScript::Instance->ShowLevelNotHighEnoughToBuy(a->Name, std::to_string(a->lvlRequired), a->altPrice, true);
+  shop::OfferEarlyPurchase(a->Name, a->lvlRequired, a->altPrice);
 }
 
 void AssetManagerScript::BuyAndUnlockItem() {

@@ -47,6 +47,7 @@ class AssetManagerScript : public engine::Component {
   WardrobeMaterial *furMat = nullptr, *eyeCap = nullptr, *suitMat = nullptr, *eyesMat = nullptr, *eyesMat2 = nullptr;
   engine::Transform *hatModelParent = nullptr, *glassesModelParent = nullptr, *hand = nullptr;
   engine::Transform *hatPositions = nullptr, *glassesPositions = nullptr, *outfitHatPositions = nullptr;
+  engine::SpritePtr coinSprite, gemSprite;  // the furnishing menu's
   engine::GameObject* adaptLookPanel = nullptr;    // the furnishing menu's holder, which the wardrobe shares
   engine::GameObject* adaptAssetsPanel = nullptr;  // the category buttons
   engine::GameObject* assetPriceDisplayHolder = nullptr;

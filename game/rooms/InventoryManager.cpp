@@ -13,7 +13,7 @@
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/RoyalSparkles.hpp"
-#include "game/rooms/ShopMusic.hpp"
+#include "game/rooms/Shop.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -23,9 +23,6 @@ using C = FurnishingCategory;
 using IM = InventoryManager;
 
 namespace {
-constexpr const char* kNotEnoughGems = "Sorry, you dont have enought gems to buy this item!";
-constexpr const char* kNotEnoughCoins = "Sorry, you dont have enought coins to buy this item!";
-
 // The menu's table: operation, room, renderer(s), catalogue list, counter and its key, badge, caption.
 #define BADGE(field) &IM::field, #field
 const IM::CategoryInfo kCategories[kFurnishingCategories] = {
@@ -68,7 +65,7 @@ constexpr Rooms kRooms[] = {Rooms::Livingroom, Rooms::Kitchen, Rooms::Toalet, Ro
 AudioManager* bank() { return AudioManager::Instance; }
 LevelManagerScript* house() { return LevelManagerScript::Instance; }
 
-int shownPrice(const Item& it) { return it.gems >= 1 ? it.gems : it.price; }
+int shownPrice(const Item& it) { return shop::ShownPrice(it.price, it.gems); }
 
 void show(engine::GameObject* go, bool on) { ui::SetActive(go, on); }
 template <typename T>
@@ -168,14 +165,7 @@ void InventoryManager::SaveNewItemsValues() {
 }
 
 void InventoryManager::UpdateNumberDisplays() {
-  for (const CategoryInfo& c : kCategories) {
-    GameObject* badge = this->*c.badge;
-    if (!badge) continue;
-    badge->SetActive(*c.counter != 0);
-    if (*c.counter != 0 && badge->transform()->childCount() > 0)
-      ui::SetText(badge->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>(),
-                  std::to_string(*c.counter));
-  }
+  for (const CategoryInfo& c : kCategories) shop::SetBadge(this->*c.badge, *c.counter);
 }
 
 // ---------------- the menu ----------------
@@ -219,7 +209,7 @@ void InventoryManager::HideHouseForMenu() {
 
 void InventoryManager::ShowAdaptLookMenu() {
   AdManager::HideBanner();
-  shop_music::Start();
+  shop::StartMusic();
   LevelManagerScript* l = house();
   HideHouseForMenu();
   if (l) show(l->currencyDisplaysHolder, false);
@@ -237,7 +227,7 @@ void InventoryManager::ShowAdaptLookMenu() {
 }
 
 void InventoryManager::ShowRoomMenuOnLevelUp(Rooms room) {
-  shop_music::Start();
+  shop::StartMusic();
   HideHouseForMenu();
   if (LevelManagerScript* l = house()) {
     // Whatever room the popup came over (the wardrobe, the shower) gives way to the room being furnished.
@@ -269,7 +259,7 @@ void InventoryManager::CloseAdaptLookMenu() {
     show(l->currencyDisplaysHolder, true);
     ui::SetActive(l->character, true);
   }
-  shop_music::Stop();
+  shop::StopMusic();
   if (l) {
     if (ui::IsShown(l->livingroomHolder)) l->GoToLivingRoom();
     else if (ui::IsShown(l->kitchenHolder)) l->GoToKitchen();
@@ -366,7 +356,7 @@ void InventoryManager::ProcessImport() {
     const Item& it = (*importedList)[static_cast<size_t>(k)];
     ui::SetText(at(itemNames, k), it.name);
     ui::SetText(at(reqLevelDisplays, k), std::to_string(it.levelUnlock));
-    if (engine::ui::Image* icon = at(currencyDisplays, k)) icon->sprite = it.gems >= 1 ? gemSprite : coinSprite;
+    if (engine::ui::Image* icon = at(currencyDisplays, k)) icon->sprite = shop::SoldForGems(it.gems) ? gemSprite : coinSprite;
     ui::SetText(at(itemPrices, k), std::to_string(shownPrice(it)));
   }
   ShowOnRoom(currentItem);
@@ -433,14 +423,7 @@ void InventoryManager::ShowBuyDialog() {
     ShowLevelNotHighEnoughMessage();
     return;
   }
-  const bool useGems = it->gems >= 1;
-  const int price = shownPrice(*it);
-  const int balance = useGems ? CoinAndLevelManager::totalGems : CoinAndLevelManager::totalCoins;
-  if (bank()) bank()->PlayClickSound();
-  PopUpManagerScript* popups = PopUpManagerScript::Instance;
-  if (!popups) return;
-  if (balance < price) popups->ShowNotificationPopup(useGems ? kNotEnoughGems : kNotEnoughCoins);
-  else popups->ShowAdaptLookShopPopup(it->name, std::to_string(price), useGems);
+  shop::OfferPurchase(it->name, it->price, it->gems);
 }
 
 void InventoryManager::UseItem() {
@@ -459,10 +442,7 @@ void InventoryManager::UseItem() {
 void InventoryManager::ShowLevelNotHighEnoughMessage() {
   const Item* it = ShownItem();
   if (!it) return;
-  if (bank()) bank()->PlayItemLockedtSound();
-  if (PopUpManagerScript::Instance)
-    PopUpManagerScript::Instance->ShowLevelNotHighEnoughToBuy(it->name, std::to_string(it->levelUnlock), it->altPrice,
-                                                              true);
+  shop::OfferEarlyPurchase(it->name, it->levelUnlock, it->altPrice);
 }
 
 void InventoryManager::BuyAndUnlockItem() {

@@ -92,6 +92,8 @@ AssetManagerScript* BuildWardrobe(LevelManagerScript& l, const PetRig& pet, Game
   w->dresser = PetDresser::Of(pet);
   w->adaptLookPanel = inv.adaptLookMenu;
   w->inventoryPriceDisplayHolder = inv.priceDisplayHolder;
+  w->coinSprite = inv.coinSprite;
+  w->gemSprite = inv.gemSprite;
   buildPanel(*w, inv.adaptLookMenu);
   buildBrowser(*w, inv.adaptLookMenu);
   inv.assetPriceDisplayHolder = w->assetPriceDisplayHolder;
