@@ -13,6 +13,7 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 #include "game/uikit/UiBits.hpp"
 
 namespace petnook {
@@ -52,11 +53,13 @@ void LevelManagerScript::TurnLightOff() {
   showSwitchSprite(sleepButton, ligthOff);
   ui::SetActive(darknessObj, true);
   StopRecorder();
+  NativeADControl::ShowBedroomNativeAD();
 }
 
 void LevelManagerScript::TurnLightOn() {
   showSwitchSprite(sleepButton, lightOn);
   ui::SetActive(darknessObj, false);
+  NativeADControl::HideBedroomNativeAD();
 }
 
 void LevelManagerScript::StartSleeping() {
@@ -146,6 +149,7 @@ void LevelManagerScript::UseWC() {
 
 engine::Sequence LevelManagerScript::_UseWC() {
   engine::Debug::Log("Using WC");
+  NativeADControl::HideNativeAd();
   StopRecorder();
   if (usingToaletTemplate && toaletMenu) {
     newUsingToaletObject = engine::Instantiate(usingToaletTemplate, toaletMenu->transform());
@@ -196,7 +200,10 @@ engine::Sequence LevelManagerScript::_UseWC() {
   CheckStates();
   S_WCManager::usingWC = false;
   S_WCManager::usingShower = false;
-  if (!ui::IsShown(exitMenu)) ui::SetActive(character, true);
+  if (!ui::IsShown(exitMenu)) {
+    ui::SetActive(character, true);
+    NativeADControl::ShowNativeAd();
+  }
 }
 
 void LevelManagerScript::EnableOrDisableWCButtons(bool enabled) {

@@ -233,7 +233,7 @@ void PopUpManagerScript::WatchVideoAndEnableSpin() {
 // The flag is read this once: a host answer that comes later grants nothing.
 void PopUpManagerScript::ShowSpinAfterVideo() {
   if (AdManager::didFinishWatchingVideo) {
-    if (LevelManagerScript::Instance) LevelManagerScript::Instance->ShowSpinMenu();
+    if (LevelManagerScript::Instance) LevelManagerScript::Instance->ShowGiftSpinMenu();
     AdManager::FlurryStackedEvent("WatchedVideo", "BaloonVideo");
   } else {
     showPet(true);

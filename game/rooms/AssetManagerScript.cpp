@@ -15,6 +15,7 @@
 #include "game/rooms/Shop.hpp"
 #include "game/rooms/WardrobeCatalogue.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 
 namespace petnook {
 using engine::GameObject;
@@ -173,6 +174,7 @@ void AssetManagerScript::ShowAdaptAssetPanel() {
     return;
   }
   AdManager::HideBanner();
+  NativeADControl::HideNativeAd();
   shop::StartMusic();
   LevelManagerScript* l = house();
   ShowPetInWardrobe();

@@ -15,6 +15,7 @@
 #include "game/rooms/RoyalSparkles.hpp"
 #include "game/rooms/Shop.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 
 namespace petnook {
 using engine::GameObject;
@@ -209,6 +210,7 @@ void InventoryManager::HideHouseForMenu() {
 
 void InventoryManager::ShowAdaptLookMenu() {
   AdManager::HideBanner();
+  NativeADControl::HideNativeAd();
   shop::StartMusic();
   LevelManagerScript* l = house();
   HideHouseForMenu();
@@ -228,6 +230,7 @@ void InventoryManager::ShowAdaptLookMenu() {
 
 void InventoryManager::ShowRoomMenuOnLevelUp(Rooms room) {
   shop::StartMusic();
+  NativeADControl::HideNativeAd();
   HideHouseForMenu();
   if (LevelManagerScript* l = house()) {
     // Whatever room the popup came over (the wardrobe, the shower) gives way to the room being furnished.

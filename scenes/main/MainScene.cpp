@@ -13,6 +13,7 @@
 #include "scenes/main/furnishing_menu.hpp"
 #include "scenes/main/house_rooms.hpp"
 #include "scenes/main/main_menus.hpp"
+#include "scenes/main/native_ads_ui.hpp"
 #include "scenes/main/prompts_ui.hpp"
 #include "scenes/main/wardrobe_room.hpp"
 #include "scenes/scene_builders.hpp"
@@ -169,6 +170,7 @@ void BuildMainScene(engine::Scene&) {
   menus::BuildRoomMenus(canvas, *l);
   InventoryManager* furnishing = furnishing::BuildFurnishing(canvas, *l);
   wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
+  native_ads::BuildNativeAds(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
   prompts::BuildPrompts(canvas, *l);
   if (CurrentBootOptions().dev) menus::BuildDevPanel(canvas, *l);

@@ -454,5 +454,5 @@ TEST_F(TouchRoomsTest, RoomControllersDecideTheirOwnPieces) {
   LevelManagerScript::isHit = true;
   Tap("poklon");
   EXPECT_FALSE(poklon->enabled()) << "popped";
-  EXPECT_FALSE(l->shouldSetSpinTime);
+  EXPECT_TRUE(l->IsInvoking("ShowBaloonPopup"));
 }
