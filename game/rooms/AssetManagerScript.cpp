@@ -7,6 +7,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/StoredNumbers.hpp"
 #include "game/core/MivAnimatorScript.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
@@ -121,7 +122,7 @@ void AssetManagerScript::OnDestroy() {
 }
 
 void AssetManagerScript::LoadNewItemsValues() {
-  for (const CategoryRow& r : kRows) *r.counter = SettingsStore::GetInt(r.counterKey, 0);
+  for (const CategoryRow& r : kRows) *r.counter = stored::Count(r.counterKey);
 }
 
 void AssetManagerScript::CalculateTotalNewItems() {

@@ -9,6 +9,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/StoredNumbers.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
@@ -149,7 +150,7 @@ void InventoryManager::OnDestroy() {
 }
 
 void InventoryManager::LoadNewItemsValues() {
-  for (const CategoryInfo& c : kCategories) *c.counter = SettingsStore::GetInt(c.counterKey, 0);
+  for (const CategoryInfo& c : kCategories) *c.counter = stored::Count(c.counterKey);
 }
 
 void InventoryManager::CalculateTotalNewItems() {
