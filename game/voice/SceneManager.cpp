@@ -5,6 +5,7 @@
 #include "game/core/AnimBits.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/rooms/AssetManagerScript.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/voice/AudioRecorderUIScript.hpp"
 
@@ -117,7 +118,7 @@ void SceneManager::ClickButtonStop() {
   // A fade of the listening layer may still be running and raise its weight again: its state goes back
   // to the empty one, so nothing of the listening pose can show.
   anim::Play(pet, "iddle", 1, 0);
-  if (ui::IsShown(engine::GameObject::FindIncludingInactive("adaptLookPanel")))
+  if (AssetManagerScript::Instance && ui::IsShown(AssetManagerScript::Instance->adaptLookPanel))
     anim::Play(pet, "IddlePresvlacenje", 0, 0);
   else if (anim::IsName(pet, 0, "StateWhenListening"))
     anim::Play(pet, "ChooseRightState", 0, 0);

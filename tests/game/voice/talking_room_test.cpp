@@ -12,6 +12,8 @@
 #include "engine/ui/player_click.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/MivAnimatorScript.hpp"
+#include "game/rooms/AssetManagerScript.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/voice/AudioRecorderUIScript.hpp"
 #include "game/voice/SceneManager.hpp"
 #include "tests/scenes/house_fixture.hpp"
@@ -155,13 +157,17 @@ TEST_F(TalkingRoomTest, StoppingWhileTheWardrobeIsOpenKeepsThePetDressingUp) {
   room->ClickButtonStop();
   EXPECT_EQ(State(0), "ChooseRightState");
 
-  // The same with the wardrobe's panel open (by the name the wardrobe gives it): it keeps dressing up.
+  // The player opens the wardrobe while the pet listens: it stops listening and dresses up.
   WaitUntilListening();
   Say(1.0);
   ASSERT_TRUE(RunUntil([&] { return Recorder() == RecordingState::Record; }, 1));
-  harness->Frames(1);
-  ASSERT_EQ(State(0), "StateWhenListening");
-  engine::GameObject::Create("adaptLookPanel");
+  Click("ShowAdaptAssetPanel");
+  EXPECT_FALSE(room->isRecorderStarted);
+  EXPECT_EQ(State(0), "IddlePresvlacenje");
+  // A stop that comes while the wardrobe is open and the pet in its listening pose keeps it dressing up.
+  ASSERT_TRUE(AssetManagerScript::Instance && ui::IsShown(AssetManagerScript::Instance->adaptLookPanel));
+  room->_ClickButtonStart();
+  pet->Play("StateWhenListening", 0, 0);
   room->ClickButtonStop();
   EXPECT_EQ(State(0), "IddlePresvlacenje");
 }
