@@ -9,6 +9,9 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/UiBits.hpp"
+#include "game/kitchen/FoodCatalogue.hpp"
+#include "game/kitchen/EatableFoodScript.hpp"
+#include "game/kitchen/KitchenShopScript.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "scenes/game_boot.hpp"
 
@@ -40,6 +43,23 @@ nlohmann::json GameState() {
     for (const auto& p : PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder())
       if (p.popup) popups.push_back(p.popup->name);
   s["popups"] = popups;
+  // The kitchen: every food's stored count by its name, and the foods on the shelf's shown plates in order.
+  json food = json::object();
+  for (const FoodListInfo& info : kFoodLists) {
+    const auto& list = FoodCatalogue::List(info.list);
+    for (size_t i = 0; i < list.size(); ++i)
+      food[list[i].name] = engine::SettingsStore::GetInt(info.prefix + std::to_string(i), 0);
+  }
+  s["food"] = food;
+  json shelf = json::array();
+  if (KitchenShopScript* shop = KitchenShopScript::Instance; shop && shop->plateHolder)
+    for (int i = 0; i < shop->plateHolder->transform()->childCount(); ++i) {
+      engine::GameObject* plate = shop->plateHolder->transform()->GetChild(i)->gameObject();
+      const int index = EatableFoodScript::IndexOf(plate->name);
+      if (plate->activeSelf() && index >= 0 && index < static_cast<int>(KitchenShopScript::ownedFood.size()))
+        shelf.push_back(KitchenShopScript::ownedFood[static_cast<size_t>(index)]->Name);
+    }
+  s["shelf"] = shelf;
   json store = json::object();
   for (auto& [k, v] : engine::SettingsStore::Entries()) {
     std::visit([&](auto&& x) { store[k] = x; }, v);

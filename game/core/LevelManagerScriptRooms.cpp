@@ -126,6 +126,8 @@ void LevelManagerScript::GoToKitchen() {
   ShowOnly({{showerRoomHolder, false}, {livingRoomMenu, false}, {bedroomMenu, false}, {toaletMenu, false},
             {kitchenMenu, true}, {livingroomHolder, false}, {kitchenHolder, true}, {toaletHolder, false},
             {bedroomHolder, false}, {recorderRoomHolder, false}, {controlPanel, true}});
+  // The food shop on the kitchen menu starts closed, its shelf showing what the pet can eat.
+  if (kitchenMenu) kitchenMenu->SendMessage("ShowKitchenWindow");
   PlacePet(kitchenPos, petScale);
   SortPetFor(kitchenHolder);
   CommonRoomTail(Rooms::Kitchen);
@@ -302,6 +304,17 @@ void LevelManagerScript::HandleBackKey() {
     engine::Destroy(newSpinMenu.get());
   } else if (newPotionMenu && !newPotionMenu->IsDestroyed()) {
     engine::Destroy(newPotionMenu.get());
+  } else if (touchLinks.kitchenShopReady && touchLinks.kitchenShopReady() && ui::IsShown(kitchenMenu)) {
+    // In the kitchen the mixer closes first, then the shop goes back one level at a time; with both
+    // closed the exit menu comes up and the pet stays in view.
+    if (ui::IsShown(mixerMenu)) {
+      mixerMenu->SendMessage("CloseMixerMenu");
+    } else if (!(touchLinks.shopPanelShown && touchLinks.shopPanelShown())) {
+      StopRecorder();
+      ui::SetActive(exitMenu, true);
+    } else {
+      kitchenMenu->SendMessage("CloseSpecificCategoryDisplay");
+    }
   } else {
     StopRecorder();
     ui::SetActive(exitMenu, true);

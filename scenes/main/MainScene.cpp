@@ -11,6 +11,7 @@
 #include "game/rewards/RewardTemplates.hpp"
 #include "scenes/game_boot.hpp"
 #include "scenes/main/house_rooms.hpp"
+#include "scenes/main/kitchen_ui.hpp"
 #include "scenes/main/main_menus.hpp"
 #include "scenes/main/prompts_ui.hpp"
 #include "scenes/scene_builders.hpp"
@@ -164,6 +165,7 @@ void BuildMainScene(engine::Scene&) {
   buildMeters(canvas, *l);
   menus::BuildRoomButtons(canvas, *l);
   menus::BuildRoomMenus(canvas, *l);
+  kitchen_scene::BuildKitchen(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
   prompts::BuildPrompts(canvas, *l);
   if (CurrentBootOptions().dev) menus::BuildDevPanel(canvas, *l);

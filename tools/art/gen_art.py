@@ -19,8 +19,10 @@ import gen_style  # noqa: E402
 import gen_rooms  # noqa: E402
 import gen_wheel  # noqa: E402
 import gen_prompts  # noqa: E402
+import gen_food  # noqa: E402
+import gen_kitchen  # noqa: E402
 
-GENERATORS = [gen_ui, gen_wheel, gen_prompts, gen_pet, gen_loading, gen_rooms, gen_style]
+GENERATORS = [gen_ui, gen_wheel, gen_prompts, gen_pet, gen_loading, gen_rooms, gen_style, gen_food, gen_kitchen]
 
 
 def main():
