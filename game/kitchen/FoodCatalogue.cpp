@@ -33,7 +33,9 @@ class Spot {
   Spot(const json& value, std::string path) : value_(value), path_(std::move(path)) {}
 
   const json& value() const { return value_; }
-  [[noreturn]] void Fail(const std::string& what) const { throw CatalogueError(path_ + ": " + what); }
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw CatalogueError(path_ + (path_.back() == ':' ? " " : ": ") + what);
+  }
 
   Spot Key(const std::string& key) const {
     if (!value_.is_object()) Fail("expected an object");

@@ -161,6 +161,13 @@ void MixerMenuScript::CheckIfHasIngredient(const std::string& ingredient) {
 
 void MixerMenuScript::Update() {
   if (objectMoving) Fly();
+  LightPageDot();
+}
+
+void MixerMenuScript::LightPageDot() {
+  const int inView = ctrl + (ingredientPager ? ingredientPager->TargetPage() : 0);
+  for (size_t i = 0; i < pageDots.size(); ++i)
+    if (pageDots[i]) pageDots[i]->sprite = static_cast<int>(i) == inView ? pageDotOn : pageDotOff;
 }
 
 void MixerMenuScript::Fly() {
@@ -199,6 +206,10 @@ void MixerMenuScript::Landed() {
   LevelManagerScript::UpdateGemAndCoinDisplays(0, 0);
   RefreshCoins();
   anim::Play(PanelAnimator(), "MealDoneAnim", 0, 0);
+  // The finished meal stays on show; the reset button (hidden when the meal completed) is the way to
+  // cook the next one.
+  ui::SetActive(resetButton, true);
+  anim::Play(animatorOf(resetButton), "CurrencyHolderAnim", 0, 0);
 }
 
 void MixerMenuScript::NextMeal() {
@@ -243,6 +254,20 @@ void MixerMenuScript::PreviousIngredientGroup() {
   ctrl -= 2;
   if (ctrl < 0) ctrl = static_cast<int>(ingredientsGroups.size()) - 2;
   ShowPages(true);
+}
+
+void MixerMenuScript::NextIngredientPage() {
+  if (ingredientPager && ingredientPager->TargetPage() == 0) ingredientPager->MoveToNext();
+  else NextIngredientGroup();
+}
+
+void MixerMenuScript::PreviousIngredientPage() {
+  if (ingredientPager && ingredientPager->TargetPage() == 1) {
+    ingredientPager->MoveToPrevious();
+    return;
+  }
+  PreviousIngredientGroup();
+  if (ingredientPager) ingredientPager->ShowPage(1);
 }
 
 void MixerMenuScript::CloseMixerMenu() {

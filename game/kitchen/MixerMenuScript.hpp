@@ -49,6 +49,9 @@ class MixerMenuScript : public engine::Component {
   // The panel's coins: the house's displays stay under the panel, so it shows its own.
   engine::ui::Text* coinDisplay = nullptr;
   ScrollRectSnapMixer* ingredientPager = nullptr;  // swipes between the two pages on show
+  // One dot per ingredient page; the page in view is lit.
+  std::vector<engine::ui::Image*> pageDots;
+  engine::SpritePtr pageDotOn, pageDotOff;
 
   float time = 0;
   int activeIngredients = 0;
@@ -70,6 +73,9 @@ class MixerMenuScript : public engine::Component {
   void PreviousMeal();
   void NextIngredientGroup();
   void PreviousIngredientGroup();
+  // The page arrows: the other page of the pair on show, then on to the next (or previous) pair.
+  void NextIngredientPage();
+  void PreviousIngredientPage();
   void CloseMixerMenu();
   void PlayMixerSound();
   void PlayPlateSound();
@@ -82,6 +88,7 @@ class MixerMenuScript : public engine::Component {
   void Fly();
   void Landed();
   void ShowPages(bool shown);
+  void LightPageDot();
   void RefreshCoins();
   engine::Animator* PanelAnimator() const;
 };

@@ -1,5 +1,6 @@
 #include "game/kitchen/ScrollRectSnap.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
@@ -91,6 +92,12 @@ void ScrollRectSnap::MoveToPrevious() {
 void ScrollRectSnap::SnapBackToSame() {
   if (points.empty()) return;
   targetH = points[static_cast<size_t>(FindNearest(Position()))];
+  LerpH = true;
+}
+
+void ScrollRectSnap::ShowPage(int page) {
+  if (points.empty()) return;
+  targetH = points[static_cast<size_t>(std::clamp(page, 0, static_cast<int>(points.size()) - 1))];
   LerpH = true;
 }
 

@@ -37,6 +37,10 @@ class ScrollRectSnap : public engine::Component, public engine::ui::IBeginDragHa
   virtual void MoveToNext();
   virtual void MoveToPrevious();
   void SnapBackToSame();
+  // Heads for a page (the arrows of a view that has its own way of paging).
+  void ShowPage(int page);
+  // The page the view is on or heading for.
+  int TargetPage() const { return FindNearest(targetH); }
   // Makes the content one view wide per page (a list with a page count of its own).
   void FitContentToScreens();
 

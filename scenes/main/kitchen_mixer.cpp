@@ -111,14 +111,22 @@ void buildIngredients(GameObject* panel, MixerMenuScript& mixer) {
   pager->screens = 2;  // the two pages on show
   pager->snapSpeed = kIngredientSnapSpeed;
   mixer.ingredientPager = pager;
-  Button(panel, "PreviousIngredientGroup", "art/ui/arrow_left", {30, 676, 90, 100}, [&mixer] {
+  Button(panel, "PreviousIngredientPage", "art/ui/arrow_left", {30, 676, 90, 100}, [&mixer] {
     click();
-    mixer.PreviousIngredientGroup();
+    mixer.PreviousIngredientPage();
   });
-  Button(panel, "NextIngredientGroup", "art/ui/arrow_right", {600, 676, 90, 100}, [&mixer] {
+  Button(panel, "NextIngredientPage", "art/ui/arrow_right", {600, 676, 90, 100}, [&mixer] {
     click();
-    mixer.NextIngredientGroup();
+    mixer.NextIngredientPage();
   });
+  mixer.pageDotOn = engine::Sprite::Load("art/kitchen/page_dot_on");
+  mixer.pageDotOff = engine::Sprite::Load("art/kitchen/page_dot_off");
+  const float dotsLeft = 360 - static_cast<float>(pages.size()) * 16;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    auto* dot = Image(panel, "pageDot" + std::to_string(p), "", {dotsLeft + static_cast<float>(p) * 32, 826, 24, 24});
+    dot->raycastTarget = false;
+    mixer.pageDots.push_back(dot);
+  }
 }
 
 void buildMixerMachine(GameObject* panel, MixerMenuScript& mixer) {
@@ -133,14 +141,12 @@ void buildMixerMachine(GameObject* panel, MixerMenuScript& mixer) {
   done->raycastTarget = false;
   mixer.mealDoneDisplay = done;
 
-  auto* reset = Button(panel, "SetMealsBackToDefaultState", "", {548, 1000, 110, 118}, [&mixer] {
+  // Centred, so its beckoning pulse swells about its middle.
+  auto* reset = CentredImage(panel, "SetMealsBackToDefaultState", "art/kitchen/button_reset", {548, 1000, 110, 118});
+  reset->gameObject()->AddComponent<engine::ui::Button>()->onClick.AddListener([&mixer] {
     click();
     mixer.SetMealsBackToDefaultState();
   });
-  reset->gameObject()->GetComponent<engine::ui::Image>()->color = engine::Color(1, 1, 1, 0);  // takes the taps
-  auto* face = CentredImage(reset->gameObject(), "Pulse", "art/kitchen/button_reset", {0, 0, 110, 118});
-  face->raycastTarget = false;
-  reset->targetGraphic = face;
   reset->gameObject()->AddComponent<engine::Animator>()->SetController("animators/mixer_reset");
   mixer.resetButton = reset->gameObject();
 

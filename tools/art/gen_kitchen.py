@@ -232,7 +232,14 @@ def meal_done_glow():
     return svg(300, 300, body, defs)
 
 
+def page_dot(on):
+    return svg(24, 24, circle(12, 12, 9, P['orange'] if on else P['sand'], 'ink', 3)
+               + (circle(9, 9, 3, 'white', opacity=0.7) if on else ''))
+
+
 def generate():
+    write('kitchen/page_dot_on.svg', page_dot(True))
+    write('kitchen/page_dot_off.svg', page_dot(False))
     write('kitchen/shelf_board.svg', shelf_board())
     write('kitchen/plate.svg', plate())
     write('kitchen/shop_backdrop.svg', shop_backdrop())
