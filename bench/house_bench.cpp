@@ -11,6 +11,7 @@
 #include "engine/render/window.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/SceneId.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "scenes/game_boot.hpp"
 #include "scenes/scene_builders.hpp"
@@ -25,7 +26,7 @@ void bootHouse() {
   o.editor = true;  // no host overlays in the measured frames
   BootGame(o);
   JsonParserScript::ParseData();
-  engine::SceneManager::LoadScene(1);
+  engine::SceneManager::LoadScene(Index(SceneId::Main));
   for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(1.0f / 60);
 }
 }  // namespace
@@ -34,7 +35,7 @@ void bootHouse() {
 static void BM_BuildMainScene(benchmark::State& state) {
   bootHouse();
   for (auto _ : state) {
-    engine::Scene scene(1, "MainScene");
+    engine::Scene scene(Index(SceneId::Main), std::string(kMainSceneName));
     BuildMainScene(scene);
     benchmark::DoNotOptimize(scene.rootCount());
   }

@@ -1,16 +1,22 @@
 #include "scenes/game_boot.hpp"
 #include "game/core/SceneId.hpp"
 
+#include <filesystem>
+
+#include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/host_bridge.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/process_reset.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/user_folders.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/host/DesktopHost.hpp"
 #include "game/host/DesktopHostOverlay.hpp"
+#include "game/host/SystemOpener.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -25,11 +31,18 @@ const BootOptions& CurrentBootOptions() { return current(); }
 
 void BootGame(const BootOptions& options) {
   current() = options;
+  std::string roots;
+  for (const auto& r : engine::Resources::Roots()) roots += (roots.empty() ? "" : ":") + r;
+  engine::Debug::Log("Game data from " + roots);
   if (options.nowUtcMicros) engine::WallClock::Set(*options.nowUtcMicros, options.tzOffsetMinutes);
   if (options.seed) engine::Random::InitState(*options.seed);
+  const std::string storeFile = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
+  // The app's own data folder is the store's: ~/.local/share/petnook for the player's game. A memory store
+  // keeps the engine's folder of this process, which goes with it.
+  if (!options.memoryStore) engine::Application::SetPersistentDataPath(std::filesystem::absolute(storeFile).parent_path().string());
   if (!engine::SettingsStore::IsOpen()) {
     if (options.memoryStore) engine::SettingsStore::Open(engine::OpenMemoryBackend(options.memoryStoreName));
-    else engine::SettingsStore::Open(engine::OpenSqliteBackend(options.storePath.empty() ? engine::DefaultStorePath() : options.storePath));
+    else engine::SettingsStore::Open(engine::OpenSqliteBackend(storeFile));
   }
   if (options.editor) {
     engine::Host::Install(std::make_unique<engine::EditorHost>());
@@ -37,13 +50,20 @@ void BootGame(const BootOptions& options) {
     DesktopHost::Settings hs;
     // Beside the store the game plays on: analytics as JSON lines (nothing leaves the machine) and the
     // player's permission answers. A run on a memory store keeps them in memory unless told otherwise.
-    const std::string beside = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
+    const std::string& beside = storeFile;
     hs.analyticsLog = options.analyticsLog;
     if (options.memoryStore) {
       hs.rememberIn = options.memoryStoreName;
     } else {
       hs.permissionsFile = beside + ".permissions";
       if (hs.analyticsLog.empty()) hs.analyticsLog = beside + ".analytics.jsonl";
+    }
+    // Only a player's window opens pages in the browser and saves pictures among the player's own; a
+    // headless run logs what it would open and keeps pictures in the app's data folder.
+    if (!options.headless) {
+      hs.open = [](const std::string& url, std::string* error) { return desktop::OpenWithSystem(url, error); };
+      if (const std::string pictures = engine::UserDirectory("PICTURES", "Pictures"); !pictures.empty())
+        hs.picturesFolder = pictures + "/Petnook";
     }
     engine::Host::Install(std::make_unique<DesktopHost>(hs));
     DesktopHostOverlay::Create();

@@ -8,10 +8,10 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
-#include "game/kitchen/FoodCatalogue.hpp"
 #include "game/kitchen/EatableFoodScript.hpp"
+#include "game/kitchen/FoodCatalogue.hpp"
 #include "game/kitchen/KitchenShopScript.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "scenes/game_boot.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/core/process_reset.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/store/settings_store.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 
 namespace petnook {
 using engine::Debug;

@@ -9,7 +9,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/S_HungerManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/kitchen/EatableFoodScript.hpp"
 #include "game/kitchen/KitchenShopScript.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/kitchen/EatableFoodScript.hpp"
 #include "game/kitchen/KitchenShopScript.hpp"
 

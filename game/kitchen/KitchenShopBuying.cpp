@@ -6,18 +6,15 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/kitchen/KitchenShopScript.hpp"
 #include "game/kitchen/UiPlacing.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
 
 namespace {
-void notify(const char* message) {
-  if (PopUpManagerScript::Instance) PopUpManagerScript::Instance->ShowNotificationPopup(message);
-}
 void lockedSound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayItemLockedtSound();
 }
@@ -29,7 +26,7 @@ bool pay(const Food& f) {
   const int32_t price = f.price < 1 ? f.gems : f.price;
   if (price < 1) return false;
   if (balance < price) {
-    notify(f.price < 1 ? "Sorry, you dont have enought gems to buy this item!"
+    SharedPopups::Notify(f.price < 1 ? "Sorry, you dont have enought gems to buy this item!"
                        : "Sorry, you dont have enought coins to buy this item!");
     lockedSound();
     return false;
@@ -98,7 +95,7 @@ void KitchenShopScript::AddFood() {
     BuyFood(tmpFoodId);
     AdManager::FlurryStackedEvent("WatchedVideo", "FoodShelf");
   } else {
-    notify("Something went wrong while you were watching video");
+    SharedPopups::Notify("Something went wrong while you were watching video");
   }
   watchedVideo = false;
 }

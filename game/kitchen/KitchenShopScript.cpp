@@ -8,7 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/kitchen/EatableFoodScript.hpp"
 #include "game/kitchen/ScrollRectSnap.hpp"
 #include "game/kitchen/ShopPanelDropdownFood.hpp"

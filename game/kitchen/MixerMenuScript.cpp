@@ -10,11 +10,11 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/kitchen/KitchenShopScript.hpp"
 #include "game/kitchen/ScrollRectSnapMixer.hpp"
 #include "game/kitchen/UiPlacing.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -196,8 +196,7 @@ void MixerMenuScript::Landed() {
   objectMoving = false;
   if (!madeItem) return;
   if (CoinAndLevelManager::totalCoins < price) {
-    if (PopUpManagerScript::Instance)
-      PopUpManagerScript::Instance->ShowNotificationPopup("Sorry, you dont have enought coins to make this item!");
+    SharedPopups::Notify("Sorry, you dont have enought coins to make this item!");
     lockedSound();
     Invoke("SetMealsBackToDefaultState", 0.5f);
     return;

@@ -13,7 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/rewards/RewardSounds.hpp"
 #include "game/shell/AdManager.hpp"
 
@@ -104,6 +104,7 @@ void SpinWheel::StartSpinning() {
   reward_sounds::Click();
   show(spinButton, false);
   show(closeButton, false);  // no way out while the wheel turns
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->SpinStarted();
   randomTime = engine::Random::Range(2, 4);
   itemNumber = engine::Random::Range(0, static_cast<int>(prize.size()));
   StartSequence(SpinTheWheel(5.0f * static_cast<float>(randomTime),
@@ -131,12 +132,14 @@ engine::Sequence SpinWheel::SpinTheWheel(float time, float maxAngle) {
   spinning_ = false;
   LevelManagerScript::canSpin = false;
   LevelManagerScript::DisableSpin();
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->SpinTaken();
 
   co_await engine::Seconds{kPrizeDelay};
   ui::SetAnchoredPosition(wheelHolder, kHolderOutOfSight);
   reward_sounds::SpinningDone();
   if (itemWonBg) itemWonBg->SetActive(true);
   PayPrize(prizeIndex_);
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->PrizeShown();
   show(claimButton, true);
   LevelManagerScript::UpdateGemAndCoinDisplays(0, 0);
   SettingsStore::Save();

@@ -13,6 +13,7 @@
 #include "scenes/main/house_rooms.hpp"
 #include "scenes/main/kitchen_ui.hpp"
 #include "scenes/main/main_menus.hpp"
+#include "scenes/main/native_ads_ui.hpp"
 #include "scenes/main/prompts_ui.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
@@ -165,6 +166,7 @@ void BuildMainScene(engine::Scene&) {
   buildMeters(canvas, *l);
   menus::BuildRoomButtons(canvas, *l);
   menus::BuildRoomMenus(canvas, *l);
+  native_ads::BuildNativeAds(canvas, *l);
   kitchen_scene::BuildKitchen(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
   prompts::BuildPrompts(canvas, *l);

@@ -11,22 +11,21 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/SceneId.hpp"
 #include "scenes/game_boot.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 using namespace petnook;
 
-class LoaderTest : public ::testing::Test {
+class LoaderTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness.emplace();
-    RegisterScenes();
-    engine::SceneManager::LoadScene(0);
-    harness->Frames(1);  // the loading scene is built and awake; its first frame comes next
+    scene.index = Index(SceneId::Loading);
+    SceneTest::SetUp();  // the loading scene is built and awake; its first frame comes next
     loader = engine::GameObject::Find("Loader")->GetComponent<JsonParserScript>();
   }
+  void RegisterScene() override { RegisterScenes(); }
   std::string Percent() const { return loader->percentDisplay->text; }
-  std::optional<testing_support::Harness> harness;
   JsonParserScript* loader = nullptr;
 };
 
@@ -41,7 +40,7 @@ TEST_F(LoaderTest, ShowsZeroThenHidesTheBarAndWaitsForTheHost) {
   EXPECT_FALSE(loader->imageFill->transform()->parent()->gameObject()->activeSelf());
   EXPECT_EQ(harness->host()->CountOf("prikaziContinue"), 1);
   harness->Seconds(3);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);  // held until the host answers
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));  // held until the host answers
   EXPECT_EQ(Percent(), "100%");
   harness->Deliver("Loader", "nastaviContinueIzAS", "");
   harness->Seconds(0.5);
@@ -63,10 +62,10 @@ TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
   harness->Seconds(1);
   ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
   const int parsedLists = static_cast<int>(JsonParserScript::List(0).size());
-  engine::SceneManager::LoadScene(0);
+  engine::SceneManager::LoadScene(Index(SceneId::Loading));
   harness->Seconds(2);
   EXPECT_EQ(harness->host()->CountOf("prikaziContinue"), 1);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);  // no second load of the main scene
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));  // no second load of the main scene
   EXPECT_EQ(static_cast<int>(JsonParserScript::List(0).size()), parsedLists);
 }
 
@@ -82,7 +81,7 @@ TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
   roots.insert(roots.begin(), dir);
   engine::Resources::SetRoots(roots);
   RegisterScenes();
-  engine::SceneManager::LoadScene(0);
+  engine::SceneManager::LoadScene(Index(SceneId::Loading));
   harness.Seconds(2);
   engine::Resources::Reset();
   const std::string expected = "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer";
@@ -91,14 +90,14 @@ TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
   ASSERT_NE(label, nullptr);
   EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(expected), std::string::npos);
   EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
 }
 
 TEST(LoaderLanguage, TheChosenLanguageShowsOnTheHousesLabels) {
   testing_support::Harness harness;
   engine::SettingsStore::SetString("UsedLanguage", "local_de");
   RegisterScenes();
-  engine::SceneManager::LoadScene(0);
+  engine::SceneManager::LoadScene(Index(SceneId::Loading));
   harness.Frames(3);
   harness.Deliver("Loader", "nastaviContinueIzAS", "");
   harness.Seconds(1);

@@ -13,6 +13,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/SceneId.hpp"
 #include "game/kitchen/FoodCatalogue.hpp"
 #include "scenes/game_boot.hpp"
 #include "tests/support/harness.hpp"
@@ -120,7 +121,7 @@ TEST(FoodCatalogueTest, ABrokenCatalogueStopsTheStartOnTheLoadingScreen) {
   roots.insert(roots.begin(), dir);
   engine::Resources::SetRoots(roots);
   RegisterScenes();
-  engine::SceneManager::LoadScene(0);
+  engine::SceneManager::LoadScene(Index(SceneId::Loading));
   harness.Seconds(2);
   engine::Resources::Reset();
   const std::string expected = R"(Food: "meals" > 4 > "restores": expected an integer from 0 to 100)";
@@ -129,5 +130,5 @@ TEST(FoodCatalogueTest, ABrokenCatalogueStopsTheStartOnTheLoadingScreen) {
   ASSERT_NE(label, nullptr);
   EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(expected), std::string::npos);
   EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
 }

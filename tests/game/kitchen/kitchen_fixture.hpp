@@ -43,12 +43,6 @@ class KitchenTest : public HouseTest {
     shop->UpdatePlateDisplays();
     harness->Frames(1);
   }
-  // A player's tap on the named button; fails when a player could not tap it.
-  void Click(const std::string& name) {
-    std::string why;
-    ASSERT_TRUE(engine::ui::ClickAsPlayer(engine::GameObject::Find(name), &why)) << name << ": " << why;
-    harness->Frames(2);
-  }
   bool Clickable(const std::string& name) {
     std::string why;
     engine::GameObject* go = engine::GameObject::Find(name);

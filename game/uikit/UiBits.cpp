@@ -1,4 +1,4 @@
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"

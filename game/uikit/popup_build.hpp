@@ -1,5 +1,6 @@
 #pragma once
-// Layout pieces shared by the popup and wheel templates, in reference pixels from the parent's top-left
+// Pieces of popups and panels made in code: the dim root, the frame with its ribbon, icon buttons, pictures
+// that take no taps and rectangles placed about a centre; in reference pixels from the parent's top-left
 // corner like the rest of the UI kit.
 #include <functional>
 #include <string>
@@ -9,7 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "game/uikit/ui_build.hpp"
 
-namespace petnook::rewards_layout {
+namespace petnook::build {
 
 // A rectangle centred on (cx, cy) of its parent, turning about its own centre.
 engine::GameObject* Centred(engine::GameObject* parent, const std::string& name, float cx, float cy, float w, float h);
@@ -22,8 +23,8 @@ engine::GameObject* PopupRoot(engine::Transform* parent, const std::string& name
 engine::GameObject* PopupFrame(engine::GameObject* root, float top, float height, const std::string& ribbonIcon);
 // A kit button with an icon centred on its face.
 engine::ui::Button* IconButton(engine::GameObject* parent, const std::string& name, const std::string& buttonSprite,
-                               const std::string& icon, build::Box box, std::function<void()> onClick = {});
+                               const std::string& icon, Box box, std::function<void()> onClick = {});
 // A picture that takes no taps.
-engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite, build::Box box);
+engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite, Box box);
 
-}  // namespace petnook::rewards_layout
+}  // namespace petnook::build
