@@ -60,8 +60,12 @@ TEST_F(FeedingTest, ANearlyFullPetRefusesFoodButDrinksAHappinessPotion) {
     harness->Release();
     harness->Seconds(2);
     EXPECT_EQ(shop->List(c.list)[static_cast<size_t>(c.index)].itemsOwned, c.eaten ? 1 : 2);
-    if (!c.eaten) EXPECT_EQ(engine::ui::RectTransform::Of(food)->anchoredPosition, home) << "slid back to its plate";
-    if (c.eaten && c.list == FoodList::Potions && c.index == 3) EXPECT_NEAR(S_HappinesManager::currentHappinesLevel, 1, 0.001f);
+    if (!c.eaten) {
+      EXPECT_EQ(engine::ui::RectTransform::Of(food)->anchoredPosition, home) << "slid back to its plate";
+    }
+    if (c.eaten && c.list == FoodList::Potions && c.index == 3) {
+      EXPECT_NEAR(S_HappinesManager::currentHappinesLevel, 1, 0.001f);
+    }
     harness->Seconds(2);
   }
 }

@@ -84,7 +84,9 @@ TEST_F(MixerTest, TheFirstIngredientRemovesTheRecipesWithoutItAndFewLeftLockBrow
   Put("Milk");  // Pancakes and Milkshake
   EXPECT_EQ(CardsShown(), 2);
   for (auto* card : mixer->meals)
-    if (card->activeSelf()) EXPECT_NE(MixerMenuScript::SlotOf(card, "Milk"), nullptr);
+    if (card->activeSelf()) {
+      EXPECT_NE(MixerMenuScript::SlotOf(card, "Milk"), nullptr);
+    }
   EXPECT_FALSE(mixer->nextMealButton->interactable);
   EXPECT_FALSE(mixer->previousMealButton->interactable);
   // An ingredient no recipe left takes: every card goes and the mixer says no.
@@ -95,7 +97,9 @@ TEST_F(MixerTest, TheFirstIngredientRemovesTheRecipesWithoutItAndFewLeftLockBrow
   EXPECT_TRUE(mixer->nextMealButton->interactable);
   for (auto* card : mixer->meals)
     for (int i = 0; i + 1 < card->transform()->childCount(); ++i)
-      if (auto* tick = MixerMenuScript::TickOf(card->transform()->GetChild(i)->gameObject())) EXPECT_FALSE(tick->activeSelf());
+      if (auto* tick = MixerMenuScript::TickOf(card->transform()->GetChild(i)->gameObject())) {
+        EXPECT_FALSE(tick->activeSelf());
+      }
 }
 
 TEST_F(MixerTest, AnIngredientTappedWhileAnotherFliesIsRefused) {

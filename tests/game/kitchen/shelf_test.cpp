@@ -70,7 +70,9 @@ TEST_F(ShelfTest, NextSlidesThePlatesInSixFramesAndWrapsAroundTheFoods) {
   harness->Frames(8);
   EXPECT_EQ(OnShelf(), (std::vector<std::string>{"Banana", "Strawberry", "Pear"}));
   for (engine::GameObject* p : shop->plates)
-    if (p->activeSelf()) EXPECT_EQ(engine::ui::RectTransform::Of(p)->sizeDelta, (engine::Vector2{120, 120}));
+    if (p->activeSelf()) {
+      EXPECT_EQ(engine::ui::RectTransform::Of(p)->sizeDelta, (engine::Vector2{120, 120}));
+    }
 }
 
 TEST_F(ShelfTest, ThePlateAnimationShrinksOneAndGrowsTheOtherFrameByFrame) {
