@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/kitchen/CategoryLockTag.hpp"
 #include "game/kitchen/KitchenShopScript.hpp"
 #include "game/kitchen/ScrollRectSnap.hpp"
 #include "game/kitchen/ShopPanelDropdownFood.hpp"
@@ -47,7 +48,8 @@ GameObject* priceButton(GameObject* parent, const std::string& name, Box box, st
   return b->gameObject();
 }
 
-void categoryTile(GameObject* parent, const char* name, const char* label, const char* icon, Box box, std::function<void()> open) {
+void categoryTile(GameObject* parent, const char* name, const char* label, const char* icon, Box box, int level,
+                  std::function<void()> open) {
   auto* b = Button(parent, name, "art/kitchen/category_tile", box, [open = std::move(open)] {
     click();
     open();
@@ -55,6 +57,13 @@ void categoryTile(GameObject* parent, const char* name, const char* label, const
   CentredImage(b->gameObject(), "Icon", icon, {box.w / 2 - 60, 22, 120, 120})->raycastTarget = false;
   auto* text = ButtonLabel(b->gameObject(), label, {20, box.h - 66, box.w - 40, 50}, 32);
   text->color = kInk;
+  if (level <= 0) return;
+  auto* tag = Image(b->gameObject(), "LockTag", "art/ui/tag_locked", {10, 10, 92, 38});
+  tag->raycastTarget = false;
+  Label(tag->gameObject(), "Level", std::to_string(level), {34, 0, 52, 32}, 24, kWhite, engine::TextAnchor::MiddleCenter, true);
+  auto* lock = b->gameObject()->AddComponent<CategoryLockTag>();
+  lock->level = level;
+  lock->tag = tag->gameObject();
 }
 
 void buildCategories(GameObject* shopPanel, KitchenShopScript& shop) {
@@ -64,22 +73,23 @@ void buildCategories(GameObject* shopPanel, KitchenShopScript& shop) {
     const char* name;
     const char* label;
     const char* icon;
+    FoodList list;
     void (KitchenShopScript::*open)();
   };
   const Tile tiles[] = {
-      {"ShowFruits", "FRUITS", "art/food/apple", &KitchenShopScript::ShowFruits},
-      {"ShowVegetables", "VEGETABLES", "art/food/carrot", &KitchenShopScript::ShowVegetables},
-      {"ShowFastFood", "FAST FOOD", "art/food/burger", &KitchenShopScript::ShowFastFood},
-      {"ShowDeserts", "DESSERTS", "art/food/cupcake", &KitchenShopScript::ShowDeserts},
-      {"ShowMeals", "MEALS", "art/food/spaghetti", &KitchenShopScript::ShowMeals},
-      {"ShowDrinks", "DRINKS", "art/food/juice", &KitchenShopScript::ShowDrinks},
+      {"ShowFruits", "FRUITS", "art/food/apple", FoodList::Fruits, &KitchenShopScript::ShowFruits},
+      {"ShowVegetables", "VEGETABLES", "art/food/carrot", FoodList::Vegetables, &KitchenShopScript::ShowVegetables},
+      {"ShowFastFood", "FAST FOOD", "art/food/burger", FoodList::FastFood, &KitchenShopScript::ShowFastFood},
+      {"ShowDeserts", "DESSERTS", "art/food/cupcake", FoodList::Deserts, &KitchenShopScript::ShowDeserts},
+      {"ShowMeals", "MEALS", "art/food/spaghetti", FoodList::Meals, &KitchenShopScript::ShowMeals},
+      {"ShowDrinks", "DRINKS", "art/food/juice", FoodList::Drinks, &KitchenShopScript::ShowDrinks},
   };
   for (int i = 0; i < 6; ++i) {
     const Tile& t = tiles[i];
     const Box box{60 + static_cast<float>(i % 2) * 310, 130 + static_cast<float>(i / 2) * 226, 290, 212};
-    categoryTile(cats, t.name, t.label, t.icon, box, [&shop, fn = t.open] { (shop.*fn)(); });
+    categoryTile(cats, t.name, t.label, t.icon, box, InfoOf(t.list).level, [&shop, fn = t.open] { (shop.*fn)(); });
   }
-  categoryTile(cats, "ShowPotions", "POTIONS", "art/ui/potion_happiness", {60, 810, 600, 212}, [&shop] { shop.ShowPotions(); });
+  categoryTile(cats, "ShowPotions", "POTIONS", "art/ui/potion_happiness", {60, 810, 600, 212}, 0, [&shop] { shop.ShowPotions(); });
   shop.categories = cats;
 }
 
