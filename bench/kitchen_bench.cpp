@@ -61,28 +61,46 @@ void closeKitchen() {
 }
 }  // namespace
 
-// The fridge tapped: the shop opens on its categories, then each category and the potions page is shown
-// and drawn in turn, and the shop closes again.
+namespace {
+void (KitchenShopScript::*const kLists[])() = {&KitchenShopScript::ShowFruits, &KitchenShopScript::ShowVegetables,
+                                               &KitchenShopScript::ShowFastFood, &KitchenShopScript::ShowDeserts,
+                                               &KitchenShopScript::ShowMeals, &KitchenShopScript::ShowDrinks,
+                                               &KitchenShopScript::ShowPotions};
+}  // namespace
+
+// The fridge tapped: the shop opens, every one of its lists (six categories and the potions) is filled in
+// turn, and the shop is drawn; then it closes.
 static void BM_OpenShopWithEveryList(benchmark::State& state) {
   if (!openWindow(state)) return;
   KitchenShopScript* shop = bootKitchen();
-  void (KitchenShopScript::*lists[])() = {&KitchenShopScript::ShowFruits, &KitchenShopScript::ShowVegetables,
-                                          &KitchenShopScript::ShowFastFood, &KitchenShopScript::ShowDeserts,
-                                          &KitchenShopScript::ShowMeals, &KitchenShopScript::ShowDrinks,
-                                          &KitchenShopScript::ShowPotions};
   for (auto _ : state) {
     shop->ShowKitchenShopMenu();
-    drawnFrame();
-    for (auto open : lists) {
+    for (auto open : kLists) {
       (shop->*open)();
-      drawnFrame();
       shop->CloseSpecificCategoryDisplay();
     }
+    drawnFrame();
     shop->CloseSpecificCategoryDisplay();
   }
   closeKitchen();
 }
 BENCHMARK(BM_OpenShopWithEveryList)->Unit(benchmark::kMillisecond);
+
+// A category tapped in the open shop and drawn, for each list in turn (the time is per list).
+static void BM_ShowEachListDrawn(benchmark::State& state) {
+  if (!openWindow(state)) return;
+  KitchenShopScript* shop = bootKitchen();
+  shop->ShowKitchenShopMenu();
+  size_t next = 0;
+  for (auto _ : state) {
+    (shop->*kLists[next])();
+    drawnFrame();
+    shop->CloseSpecificCategoryDisplay();
+    next = (next + 1) % std::size(kLists);
+  }
+  closeKitchen();
+}
+BENCHMARK(BM_ShowEachListDrawn)->Unit(benchmark::kMillisecond);
 
 // One kitchen frame with the shelf sliding by a plate and the pet chewing a meal, over and over.
 static void BM_KitchenFrameScrollingAndChewing(benchmark::State& state) {

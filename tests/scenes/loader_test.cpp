@@ -69,28 +69,46 @@ TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
   EXPECT_EQ(static_cast<int>(JsonParserScript::List(0).size()), parsedLists);
 }
 
+// Either catalogue, the furnishing one or the kitchen's, broken in its own way: the start stops on the
+// loading screen with one message naming the key path.
 TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
-  testing_support::Harness harness;
-  const std::string dir = ::testing::TempDir() + "/petnook-broken-items";
-  std::filesystem::create_directories(dir);
-  {
-    std::ofstream f(dir + "/Items.json");
-    f << R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})";
+  struct Case {
+    const char* file;
+    std::string text;
+    std::string message;
+  };
+  const std::string food = [] {
+    auto shipped = engine::Resources::LoadText("Food");
+    std::string text = shipped ? *shipped : std::string();
+    const std::string restores = "\"restores\": 35";  // the first meal's
+    if (auto at = text.find(restores); at != std::string::npos) text.replace(at, restores.size(), "\"restores\": 500");
+    return text;
+  }();
+  const Case cases[] = {
+      {"Items.json", R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})",
+       "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer"},
+      {"Food.json", food, "Food: \"meals\" > 0 > \"restores\": expected an integer from 0 to 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing_support::Harness harness;
+    const std::string dir = ::testing::TempDir() + "/petnook-broken-" + c.file;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/" + c.file) << c.text;
+    auto roots = engine::Resources::Roots();
+    roots.insert(roots.begin(), dir);
+    engine::Resources::SetRoots(roots);
+    RegisterScenes();
+    engine::SceneManager::LoadScene(Index(SceneId::Loading));
+    harness.Seconds(2);
+    engine::Resources::Reset();
+    EXPECT_EQ(engine::Debug::Count(c.message), 1);
+    auto* label = engine::GameObject::Find("catalogueError");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(c.message), std::string::npos);
+    EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
   }
-  auto roots = engine::Resources::Roots();
-  roots.insert(roots.begin(), dir);
-  engine::Resources::SetRoots(roots);
-  RegisterScenes();
-  engine::SceneManager::LoadScene(Index(SceneId::Loading));
-  harness.Seconds(2);
-  engine::Resources::Reset();
-  const std::string expected = "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer";
-  EXPECT_EQ(engine::Debug::Count(expected), 1);
-  auto* label = engine::GameObject::Find("catalogueError");
-  ASSERT_NE(label, nullptr);
-  EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(expected), std::string::npos);
-  EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
 }
 
 TEST(LoaderLanguage, TheChosenLanguageShowsOnTheHousesLabels) {

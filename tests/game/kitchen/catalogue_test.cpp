@@ -1,21 +1,13 @@
-// The kitchen's catalogue: the shipped file is whole, and every kind of broken entry stops the start
-// with one message naming its key path.
+// The kitchen's catalogue: the shipped file is whole, and every kind of broken entry is one message naming
+// its key path (tests/scenes/loader_test.cpp sees it stop the start).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
-#include "engine/core/scene.hpp"
-#include "engine/ui/text.hpp"
 #include "game/core/JsonParserScript.hpp"
-#include "game/core/SceneId.hpp"
 #include "game/kitchen/FoodCatalogue.hpp"
-#include "scenes/game_boot.hpp"
 #include "tests/support/harness.hpp"
 
 using namespace petnook;
@@ -108,27 +100,4 @@ TEST(FoodCatalogueTest, AMissingPictureIsABrokenEntry) {
   } catch (const CatalogueError& e) {
     EXPECT_STREQ(e.what(), R"(Food: "drinks" > 4 > "icon": no picture art/food/no_such_cocoa)");
   }
-}
-
-TEST(FoodCatalogueTest, ABrokenCatalogueStopsTheStartOnTheLoadingScreen) {
-  testing_support::Harness harness;
-  const std::string dir = ::testing::TempDir() + "/petnook-broken-food";
-  std::filesystem::create_directories(dir);
-  json doc = Shipped();
-  doc["meals"][4]["restores"] = 500;
-  std::ofstream(dir + "/Food.json") << doc.dump();
-  auto roots = engine::Resources::Roots();
-  roots.insert(roots.begin(), dir);
-  engine::Resources::SetRoots(roots);
-  RegisterScenes();
-  engine::SceneManager::LoadScene(Index(SceneId::Loading));
-  harness.Seconds(2);
-  engine::Resources::Reset();
-  const std::string expected = R"(Food: "meals" > 4 > "restores": expected an integer from 0 to 100)";
-  EXPECT_EQ(engine::Debug::Count(expected), 1);
-  auto* label = engine::GameObject::Find("catalogueError");
-  ASSERT_NE(label, nullptr);
-  EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(expected), std::string::npos);
-  EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
 }
