@@ -45,7 +45,8 @@ void EatableFoodScript::Started() {
   if (LevelManagerScript::Instance) canvas = LevelManagerScript::Instance->canvas;
   thisRectT = engine::ui::RectTransform::Of(gameObject());
   if (thisRectT) startPos = thisRectT->anchoredPosition;
-  canDrag = true;
+  // Dragging is allowed again by the shelf's rebuild (entering the kitchen, the end of a meal), not by a
+  // picture shown for the first time: a plate scrolled in while the pet chews must not let a second food in.
 }
 
 void EatableFoodScript::OnEnable() { eaten = false; }
