@@ -18,9 +18,12 @@
 #include "game/host/DesktopHostOverlay.hpp"
 #include "game/host/SystemOpener.hpp"
 #include "game/shell/AdManager.hpp"
+#include "scenes/save_problem_notice.hpp"
 
 namespace petnook {
 namespace {
+constexpr float kSaveAtMostEverySeconds = 2.0f;
+
 BootOptions& current() {
   static BootOptions o;
   return o;
@@ -44,6 +47,10 @@ void BootGame(const BootOptions& options) {
     if (options.memoryStore) engine::SettingsStore::Open(engine::OpenMemoryBackend(options.memoryStoreName));
     else engine::SettingsStore::Open(engine::OpenSqliteBackend(storeFile));
   }
+  // Besides the saves after important changes: whatever changed is on disk within seconds, so a kill or
+  // a crash costs the player only the last moments.
+  engine::SettingsStore::SaveAtMostEvery(kSaveAtMostEverySeconds);
+  ShowSaveProblemsToThePlayer();
   if (options.editor) {
     engine::Host::Install(std::make_unique<engine::EditorHost>());
   } else {
@@ -52,7 +59,11 @@ void BootGame(const BootOptions& options) {
     // player's permission answers. A run on a memory store keeps them in memory unless told otherwise.
     const std::string& beside = storeFile;
     hs.analyticsLog = options.analyticsLog;
-    if (options.memoryStore) {
+    // A store path that names a folder or a device has no "beside": nothing is written next to it.
+    std::error_code ec;
+    const auto storeKind = std::filesystem::status(beside, ec).type();
+    const bool besideAFile = storeKind == std::filesystem::file_type::not_found || storeKind == std::filesystem::file_type::regular;
+    if (options.memoryStore || !besideAFile) {
       hs.rememberIn = options.memoryStoreName;
     } else {
       hs.permissionsFile = beside + ".permissions";

@@ -13,6 +13,7 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/core/StoredNumbers.hpp"
 #include "game/shell/NativeADControl.hpp"
 #include "game/uikit/UiBits.hpp"
 
@@ -70,7 +71,7 @@ void LevelManagerScript::StartSleeping() {
 engine::Sequence LevelManagerScript::_Sleep() {
   float counter = 0;
   ui::SetText(sleepPercent, ceilPercent(S_SleepManager::currentSleepLevel));
-  if (SettingsStore::GetFloat("sleepValueBeforeSleep", 0) == 0) {
+  if (stored::Meter("sleepValueBeforeSleep").value_or(0) == 0) {
     SettingsStore::SetFloat("sleepValueBeforeSleep", S_SleepManager::currentSleepLevel);
     SettingsStore::Save();
   }
@@ -103,7 +104,7 @@ void LevelManagerScript::WakeUp(bool playSound) {
   ui::SetInteractable(sleepButton, true);
   SettingsStore::SetInt("sleepingNow", 0);
   if (S_SleepManager::isSleeping) {
-    const float rise = S_SleepManager::currentSleepLevel - SettingsStore::GetFloat("sleepValueBeforeSleep", 0);
+    const float rise = S_SleepManager::currentSleepLevel - stored::Meter("sleepValueBeforeSleep").value_or(0);
     XpChange(static_cast<int>(std::ceil(rise * 100.0f)));
   }
   S_SleepManager::isSleeping = false;

@@ -72,29 +72,28 @@ TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
 // Either catalogue, the furnishing one or the kitchen's, broken in its own way: the start stops on the
 // loading screen with one message naming the key path.
 TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
+  nlohmann::json oneLevel;
+  std::ifstream(std::string(PETNOOK_SOURCE_ASSETS) + "/Items.json") >> oneLevel;
+  oneLevel["Levels"] = nlohmann::json::array({nlohmann::json::array({0, 0, 0, 0})});
+  nlohmann::json food;
+  std::ifstream(std::string(PETNOOK_SOURCE_ASSETS) + "/Food.json") >> food;
+  food["meals"][0]["restores"] = 500;
   struct Case {
-    const char* file;
-    std::string text;
-    std::string message;
+    std::string file, catalogue, expected;
   };
-  const std::string food = [] {
-    auto shipped = engine::Resources::LoadText("Food");
-    std::string text = shipped ? *shipped : std::string();
-    const std::string restores = "\"restores\": 35";  // the first meal's
-    if (auto at = text.find(restores); at != std::string::npos) text.replace(at, restores.size(), "\"restores\": 500");
-    return text;
-  }();
   const Case cases[] = {
       {"Items.json", R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})",
        "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer"},
-      {"Food.json", food, "Food: \"meals\" > 0 > \"restores\": expected an integer from 0 to 100"},
+      // Every list in place but the level table: this used to stop the house's start with an uncaught error.
+      {"Items.json", oneLevel.dump(), "Items: \"Levels\": expected at least 3 rows"},
+      {"Food.json", food.dump(), "Food: \"meals\" > 0 > \"restores\": expected an integer from 0 to 100"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.expected);
     testing_support::Harness harness;
     const std::string dir = ::testing::TempDir() + "/petnook-broken-" + c.file;
     std::filesystem::create_directories(dir);
-    std::ofstream(dir + "/" + c.file) << c.text;
+    std::ofstream(dir + "/" + c.file) << c.catalogue;
     auto roots = engine::Resources::Roots();
     roots.insert(roots.begin(), dir);
     engine::Resources::SetRoots(roots);
@@ -102,12 +101,13 @@ TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
     engine::SceneManager::LoadScene(Index(SceneId::Loading));
     harness.Seconds(2);
     engine::Resources::Reset();
-    EXPECT_EQ(engine::Debug::Count(c.message), 1);
+    EXPECT_EQ(engine::Debug::Count(c.expected), 1);
     auto* label = engine::GameObject::Find("catalogueError");
     ASSERT_NE(label, nullptr);
-    EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(c.message), std::string::npos);
+    EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(c.expected), std::string::npos);
     EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
+    engine::Debug::ClearLines();
   }
 }
 
