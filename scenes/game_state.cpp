@@ -8,6 +8,8 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/minigames/hub/MiniGameReport.hpp"
+#include "game/minigames/hub/MiniGameSceneScript.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "scenes/game_boot.hpp"
@@ -40,6 +42,22 @@ nlohmann::json GameState() {
     for (const auto& p : PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder())
       if (p.popup) popups.push_back(p.popup->name);
   s["popups"] = popups;
+  // The hub: each game button that has appeared, with the scene it loads.
+  if (MiniGameSceneScript::Instance) {
+    json buttons = json::object();
+    for (const auto& [name, sceneId] : MiniGameSceneScript::Instance->ShownGameButtons()) buttons[name] = sceneId;
+    s["hubButtons"] = buttons;
+  }
+  // Inside a mini-game: its run, and what it pays (so far, or as paid once it is over).
+  if (const MiniGameReport* game = MiniGameReport::Current()) {
+    const MiniGameStatus st = game->Status();
+    s["score"] = st.score;
+    s["bestScore"] = st.bestScore ? json(*st.bestScore) : json(nullptr);
+    s["gameOver"] = st.gameOver;
+    s["runCoins"] = st.coins;
+    s["runGems"] = st.gems;
+    s["gamePanel"] = st.panel;
+  }
   json store = json::object();
   for (auto& [k, v] : engine::SettingsStore::Entries()) {
     std::visit([&](auto&& x) { store[k] = x; }, v);

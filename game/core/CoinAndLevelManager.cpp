@@ -8,6 +8,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/StoredNumbers.hpp"
 
 namespace petnook {
 using engine::SettingsStore;
@@ -41,12 +42,12 @@ void CoinAndLevelManager::Init() {
     SetValues(1, 0, 500);
   } else {
     currentLevel.level = playableLevel(SettingsStore::GetInt("level", 0));
-    xp = SettingsStore::GetInt("xp", 0);
-    totalCoins = SettingsStore::GetInt("coins", 0);
-    totalGems = SettingsStore::GetInt("gems", 0);
+    // Balances through their range: a negative one is none the game wrote.
+    totalCoins = stored::Int("coins", 0, 0, stored::kMaxBalance);
+    totalGems = stored::Int("gems", 0, 0, stored::kMaxBalance);
   }
   nextLevel = JsonParserScript::GetNextLevelRequirementsData(currentLevel.level + 1);
-  xp = SettingsStore::GetInt("xp", 0);
+  xp = stored::Count("xp");
   if (AtTopLevel()) xp = nextLevel.xpRequired;
   LevelManagerScript::UpdateGemAndCoinDisplays(totalCoins, totalGems);
   LevelManagerScript::BruteUpdateDisplays(xp, 0, nextLevel.xpRequired, currentLevel.level);

@@ -26,6 +26,7 @@
 #include "game/core/SharedPopups.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 
 namespace petnook {
 using engine::Debug;
@@ -86,7 +87,11 @@ void LevelManagerScript::Start() {
   else GoToLivingRoom();
   ui::SetActive(character, false);
   AdManager::ShowBanner();
-  if (!ui::IsShown(rateMenu)) ui::SetActive(character, true);  // the pet waits behind the rating prompt
+  if (!ui::IsShown(rateMenu)) {  // the pet and the native ad wait behind the rating prompt
+    ui::SetActive(character, true);
+    // The rooms' panel: a start in the bedroom shows only the bedroom's own.
+    if (activeRoom != Rooms::Bedroom) NativeADControl::ShowNativeAd();
+  }
   alreadyStarted = true;
 }
 

@@ -21,6 +21,7 @@
 #include "game/uikit/Panels.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 
 namespace petnook {
 using engine::Debug;
@@ -111,11 +112,12 @@ void LevelManagerScript::RateApp() {
   if (engine::Scene* s = engine::SceneManager::GetActiveScene(); s && s->name() == "MainScene") ui::SetActive(character, true);
 }
 
-// The decline button hides the prompt itself. Showing the native ad panel again waits for the native ads,
-// which are not in this build yet.
+// The decline button hides the prompt itself.
 void LevelManagerScript::DontRate() {
   isRecordingEnabled = tmpRecState;
   ui::SetActive(character, true);
+  // The rooms' panel; in the bedroom its own panel is the one that shows.
+  if (activeRoom != Rooms::Bedroom) NativeADControl::ShowNativeAd();
 }
 
 void LevelManagerScript::OpenAppInTheStore(const std::string& packageName) {

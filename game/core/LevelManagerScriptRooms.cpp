@@ -22,6 +22,7 @@
 #include "game/uikit/UiBits.hpp"
 #include "game/core/pet/ListeningLayer.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 
 namespace petnook {
 using engine::SettingsStore;
@@ -94,6 +95,7 @@ void LevelManagerScript::GoToLivingRoom() {
   S_HappinesManager::isUnhappy = S_HappinesManager::currentHappinesLevel < 0.5f;
   ui::SetActive(happinesPotionButton, S_HappinesManager::isUnhappy);
   anim::SetBool(characterAnimator, "isUnhappy", S_HappinesManager::isUnhappy);
+  NativeADControl::ShowNativeAd();
   DisplayPercents();
   RefreshNewItemDisplays();
   RepositionGlow(0);
@@ -117,6 +119,7 @@ void LevelManagerScript::GoToKitchen() {
   S_HungerManager::isHungry = S_HungerManager::currentHungerLevel < 0.5f;
   ui::SetActive(hungerPotionButton, S_HungerManager::isHungry);
   anim::SetBool(characterAnimator, "isHungry", S_HungerManager::isHungry);
+  NativeADControl::ShowNativeAd();
   DisplayPercents();
   StopSleeping();
   RefreshNewItemDisplays();
@@ -146,6 +149,7 @@ void LevelManagerScript::GoToToalet() {
     return;
   }
   StopRecorder();
+  NativeADControl::ShowNativeAd();
   UseController(defaultAnimator);
   anim::SetLayerWeight(characterAnimator, 1, 0);
   anim::SetLayerWeight(characterAnimator, 0, 1);
@@ -181,6 +185,11 @@ void LevelManagerScript::GoToBedroom() {
     anim::Play(characterAnimator, "spglavno", 0, 0);
     if (AudioManager::Instance) AudioManager::Instance->Play_spGlavno_Sound0();
     StartSleeping();
+    NativeADControl::HideNativeAd();
+    NativeADControl::ShowBedroomNativeAD();
+  } else {
+    NativeADControl::HideNativeAd();
+    NativeADControl::HideBedroomNativeAD();
   }
   isHit = false;
   checkState = false;
@@ -192,6 +201,7 @@ void LevelManagerScript::GoToBedroom() {
 
 void LevelManagerScript::GoToShowerRoom() {
   DisplayPercents();
+  NativeADControl::HideNativeAd();
   ShowOnly({{showerRoomMenu, true}, {livingRoomMenu, false}, {kitchenMenu, false}, {bedroomMenu, false},
             {toaletMenu, false}});
   PlacePet(showerRoomPos, petScale);
@@ -208,6 +218,7 @@ void LevelManagerScript::GoToShowerRoom() {
 }
 
 void LevelManagerScript::GoToRecordingRoom() {
+  NativeADControl::HideNativeAd();
   UseController(recordingRoomControler);
   anim::SetLayerWeight(characterAnimator, 1, 1);
   ShowOnly({{livingRoomMenu, false}, {livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, false},

@@ -13,6 +13,8 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/core/StoredNumbers.hpp"
+#include "game/shell/NativeADControl.hpp"
 #include "game/uikit/UiBits.hpp"
 
 namespace petnook {
@@ -52,11 +54,13 @@ void LevelManagerScript::TurnLightOff() {
   showSwitchSprite(sleepButton, ligthOff);
   ui::SetActive(darknessObj, true);
   StopRecorder();
+  NativeADControl::ShowBedroomNativeAD();
 }
 
 void LevelManagerScript::TurnLightOn() {
   showSwitchSprite(sleepButton, lightOn);
   ui::SetActive(darknessObj, false);
+  NativeADControl::HideBedroomNativeAD();
 }
 
 void LevelManagerScript::StartSleeping() {
@@ -67,7 +71,7 @@ void LevelManagerScript::StartSleeping() {
 engine::Sequence LevelManagerScript::_Sleep() {
   float counter = 0;
   ui::SetText(sleepPercent, ceilPercent(S_SleepManager::currentSleepLevel));
-  if (SettingsStore::GetFloat("sleepValueBeforeSleep", 0) == 0) {
+  if (stored::Meter("sleepValueBeforeSleep").value_or(0) == 0) {
     SettingsStore::SetFloat("sleepValueBeforeSleep", S_SleepManager::currentSleepLevel);
     SettingsStore::Save();
   }
@@ -100,7 +104,7 @@ void LevelManagerScript::WakeUp(bool playSound) {
   ui::SetInteractable(sleepButton, true);
   SettingsStore::SetInt("sleepingNow", 0);
   if (S_SleepManager::isSleeping) {
-    const float rise = S_SleepManager::currentSleepLevel - SettingsStore::GetFloat("sleepValueBeforeSleep", 0);
+    const float rise = S_SleepManager::currentSleepLevel - stored::Meter("sleepValueBeforeSleep").value_or(0);
     XpChange(static_cast<int>(std::ceil(rise * 100.0f)));
   }
   S_SleepManager::isSleeping = false;
@@ -146,6 +150,7 @@ void LevelManagerScript::UseWC() {
 
 engine::Sequence LevelManagerScript::_UseWC() {
   engine::Debug::Log("Using WC");
+  NativeADControl::HideNativeAd();
   StopRecorder();
   if (usingToaletTemplate && toaletMenu) {
     newUsingToaletObject = engine::Instantiate(usingToaletTemplate, toaletMenu->transform());
@@ -196,7 +201,10 @@ engine::Sequence LevelManagerScript::_UseWC() {
   CheckStates();
   S_WCManager::usingWC = false;
   S_WCManager::usingShower = false;
-  if (!ui::IsShown(exitMenu)) ui::SetActive(character, true);
+  if (!ui::IsShown(exitMenu)) {
+    ui::SetActive(character, true);
+    NativeADControl::ShowNativeAd();
+  }
 }
 
 void LevelManagerScript::EnableOrDisableWCButtons(bool enabled) {

@@ -13,6 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/StoredNumbers.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/rewards/RewardSounds.hpp"
 #include "game/shell/AdManager.hpp"
@@ -150,7 +151,7 @@ void SpinWheel::PayPrize(int index) {
   const Prize& p = kPrizes[static_cast<size_t>(index)];
   CoinAndLevelManager::totalCoins += p.coins;
   CoinAndLevelManager::totalGems += p.gems;
-  if (p.potionKey) SettingsStore::SetInt(p.potionKey, SettingsStore::GetInt(p.potionKey, 0) + 1);
+  if (p.potionKey) stored::AddToCount(p.potionKey, 1);
   switch (p.shown) {
     case Shown::Coins: SetSprites(coinsOrDiamondsWon, coinSprite, p.amount); break;
     case Shown::Gems: SetSprites(coinsOrDiamondsWon, diamondSprite, p.amount); break;

@@ -12,6 +12,7 @@
 #include "scenes/game_boot.hpp"
 #include "scenes/main/house_rooms.hpp"
 #include "scenes/main/main_menus.hpp"
+#include "scenes/main/native_ads_ui.hpp"
 #include "scenes/main/prompts_ui.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
@@ -164,6 +165,7 @@ void BuildMainScene(engine::Scene&) {
   buildMeters(canvas, *l);
   menus::BuildRoomButtons(canvas, *l);
   menus::BuildRoomMenus(canvas, *l);
+  native_ads::BuildNativeAds(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
   prompts::BuildPrompts(canvas, *l);
   if (CurrentBootOptions().dev) menus::BuildDevPanel(canvas, *l);

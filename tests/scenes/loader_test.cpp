@@ -70,27 +70,39 @@ TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
 }
 
 TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
-  testing_support::Harness harness;
-  const std::string dir = ::testing::TempDir() + "/petnook-broken-items";
-  std::filesystem::create_directories(dir);
-  {
-    std::ofstream f(dir + "/Items.json");
-    f << R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})";
+  nlohmann::json oneLevel;
+  std::ifstream(std::string(PETNOOK_SOURCE_ASSETS) + "/Items.json") >> oneLevel;
+  oneLevel["Levels"] = nlohmann::json::array({nlohmann::json::array({0, 0, 0, 0})});
+  struct Case {
+    std::string catalogue, expected;
+  };
+  const Case cases[] = {
+      {R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})",
+       "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer"},
+      // Every list in place but the level table: this used to stop the house's start with an uncaught error.
+      {oneLevel.dump(), "Items: \"Levels\": expected at least 3 rows"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    testing_support::Harness harness;
+    const std::string dir = ::testing::TempDir() + "/petnook-broken-items";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/Items.json") << c.catalogue;
+    auto roots = engine::Resources::Roots();
+    roots.insert(roots.begin(), dir);
+    engine::Resources::SetRoots(roots);
+    RegisterScenes();
+    engine::SceneManager::LoadScene(Index(SceneId::Loading));
+    harness.Seconds(2);
+    engine::Resources::Reset();
+    EXPECT_EQ(engine::Debug::Count(c.expected), 1);
+    auto* label = engine::GameObject::Find("catalogueError");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(c.expected), std::string::npos);
+    EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
+    engine::Debug::ClearLines();
   }
-  auto roots = engine::Resources::Roots();
-  roots.insert(roots.begin(), dir);
-  engine::Resources::SetRoots(roots);
-  RegisterScenes();
-  engine::SceneManager::LoadScene(Index(SceneId::Loading));
-  harness.Seconds(2);
-  engine::Resources::Reset();
-  const std::string expected = "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer";
-  EXPECT_EQ(engine::Debug::Count(expected), 1);
-  auto* label = engine::GameObject::Find("catalogueError");
-  ASSERT_NE(label, nullptr);
-  EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(expected), std::string::npos);
-  EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
 }
 
 TEST(LoaderLanguage, TheChosenLanguageShowsOnTheHousesLabels) {

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/input.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "game/shell/AdManager.hpp"
 #include "tests/support/scene_test.hpp"
@@ -101,6 +102,19 @@ TEST_F(DesktopHostTest, AnalyticsGoToALocalFileAsJsonLines) {
 TEST(AdManagerAnswers, LetterCaseIsIgnored) {
   for (const char* yes : {"true", "True", "TRUE"}) EXPECT_TRUE(AdManager::ParseAnswer(yes));
   for (const char* no : {"false", "False", "", "yes", "1"}) EXPECT_FALSE(AdManager::ParseAnswer(no));
+}
+
+TEST(AdManagerAnswers, AnAnswerNeitherTrueNorFalseCountsAsNoAndIsLogged) {
+  testing_support::Harness harness;
+  AdManager::IzAS_statusRewardVideo("True");
+  EXPECT_TRUE(AdManager::isVideoAvailable);
+  AdManager::IzAS_statusRewardVideo("maybe");
+  EXPECT_FALSE(AdManager::isVideoAvailable);
+  AdManager::IzAS_OdgledaoVideo("");
+  EXPECT_FALSE(AdManager::didFinishWatchingVideo);
+  EXPECT_EQ(engine::Debug::Count("not True or False"), 2);
+  AdManager::IzAS_OdgledaoVideo("FALSE");
+  EXPECT_EQ(engine::Debug::Count("not True or False"), 2);
 }
 
 TEST_F(DesktopHostTest, GameTimeStandsStillWhileTheHostCoversTheGame) {
