@@ -151,6 +151,11 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // Badge counts of new furnishings per room (the furnishing inventory fills them).
   static inline int livingroomTotalNewITEMS = 0, kitchenTotalNewITEMS = 0, toaletTotalNewITEMS = 0,
                     bedroomTotalNewITEMS = 0;
+  // The furnishing menu and the wardrobe (which live in the rooms module) take the back key while one of
+  // them is open: they set this while they exist; it answers whether the key was theirs.
+  static inline std::function<bool()> furnishingBackKey;
+  // The level-up popup waiting while a menu covers the house, or none.
+  static inline engine::Ref<engine::GameObject> newLevelUpPopup;
 
   // ---- need meters ----
   void InitManagers();

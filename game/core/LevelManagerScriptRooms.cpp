@@ -309,6 +309,8 @@ void LevelManagerScript::HandleBackKey() {
       ui::SetActive(character, true);  // as the popup's own close button does
     }
     SharedPopups::Get()->RemovePopup(*open);
+  } else if (furnishingBackKey && furnishingBackKey()) {
+    // the furnishing menu or the wardrobe stepped back
   } else if (ui::IsOpen(newSpinMenu)) {
     if (SpinTurning()) return;
     LeaveSpinMenuByBackKey();
