@@ -27,6 +27,10 @@ float DrawnAlphaAt(const engine::SpriteRenderer& r, const engine::Ray& ray) {
   const float along = engine::Vector3::Dot(ray.direction, normal);
   if (std::fabs(along) < 1e-6f) return 0;
   const float distance = engine::Vector3::Dot(t->position() - ray.origin, normal) / along;
+  // Scaled to nothing (a hidden sparkle), it draws nothing: no point maps back onto it.
+  const engine::Vector3 origin = t->TransformPoint({0, 0, 0});
+  const engine::Vector3 across = engine::Vector3::Cross(t->TransformPoint({1, 0, 0}) - origin, t->TransformPoint({0, 1, 0}) - origin);
+  if (engine::Vector3::Dot(across, across) < 1e-12f) return 0;
   const engine::Vector3 local = t->InverseTransformPoint(ray.GetPoint(distance));
   const engine::Vector2 size = s->size();
   if (size.x <= 0 || size.y <= 0) return 0;

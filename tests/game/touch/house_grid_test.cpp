@@ -226,6 +226,10 @@ TEST_F(DrawnAlphaTest, FollowsThePictureTheRendererDraws) {
     }
   EXPECT_GT(inside, 300);
   EXPECT_EQ(agree, checked) << checked - agree << " of " << checked << " points disagree";
+  // Scaled to nothing, as a hidden sparkle is, it is drawn nowhere.
+  tail->transform()->localScale = {0, 0, 0};
+  EXPECT_EQ(DrawnAlphaAt(*tail, camera->ScreenPointToRay({360, 640, 0})), 0);
+  EXPECT_EQ(DrawnAlphaAt(*tail, camera->ScreenPointToRay({410, 620, 0})), 0);
 }
 
 }  // namespace
