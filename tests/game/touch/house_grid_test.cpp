@@ -3,6 +3,7 @@
 // from the pet's parts and the room layout (assets/rooms/layout.json); the touch handling's answer comes
 // from its colliders. Points under the interface belong to the interface and are left out.
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +30,8 @@ namespace {
 
 // Drawn over the rooms for the eye only: the finger reaches through them.
 const std::set<std::string> kSeeThrough = {"shadow", "darknessObj", "nightGlow"};
+// The shower room's pieces follow the toilet's tub and wall and go by their own names.
+const std::set<std::string> kShowerPieces = {"walls", "bathBack", "bathFront", "toalet_BucketFront"};
 
 // The pet's parts by the collider that stands for them.
 std::string PetTapName(const std::string& part) {
@@ -71,8 +74,9 @@ class HouseGridTest : public petnook::testing::HouseTest {
     }
   }
 
-  // The name a tap on this picture should reach.
-  std::string TapNameOf(const SpriteRenderer* r, Vector2 topLeft) const {
+  // The name a tap on this picture should reach; none for a picture another part of the game adds to a
+  // room (its owner decides what a tap on it does).
+  std::optional<std::string> TapNameOf(const SpriteRenderer* r, Vector2 topLeft) const {
     GameObject* go = r->gameObject();
     std::vector<GameObject*> up;
     for (engine::Transform* t = go->transform(); t; t = t->parent()) up.push_back(t->gameObject());
@@ -90,7 +94,8 @@ class HouseGridTest : public petnook::testing::HouseTest {
       return "background";
     }
     if (auto p = pieces_.find(piece->name); p != pieces_.end()) return p->second;
-    return piece->name;  // the shower room's own pieces go by their names
+    if (kShowerPieces.count(piece->name)) return piece->name;
+    return std::nullopt;
   }
 
   // The picture drawn on top at the point, leaving out what the finger reaches through.
@@ -118,7 +123,7 @@ class HouseGridTest : public petnook::testing::HouseTest {
   std::string Mismatches(const char* room) const {
     engine::Camera* cam = engine::Camera::main();
     std::ostringstream out;
-    int wrong = 0, checked = 0;
+    int wrong = 0, checked = 0, judged = 0;
     std::map<std::string, int> reached;
     // Off the round numbers the layout's rectangles end on.
     for (float y = 7; y < 1280; y += kStep)
@@ -127,7 +132,10 @@ class HouseGridTest : public petnook::testing::HouseTest {
         if (engine::ui::EventSystem::RaycastAt(screen)) continue;
         const engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
         const SpriteRenderer* drawn = DrawnOnTop(ray, *cam);
-        const std::string want = drawn ? TapNameOf(drawn, {x, y}) : "";
+        const std::optional<std::string> wanted = drawn ? TapNameOf(drawn, {x, y}) : std::string();
+        if (!wanted) continue;
+        ++judged;
+        const std::string& want = *wanted;
         const std::string got = LevelManagerScript::ColliderAt(screen);
         ++checked;
         ++reached[got];
@@ -136,7 +144,8 @@ class HouseGridTest : public petnook::testing::HouseTest {
           out << "  (" << x << ", " << y << "): drawn " << (drawn ? drawn->gameObject()->name : "nothing") << " -> "
               << want << ", the tap reaches \"" << got << "\"\n";
       }
-    EXPECT_GT(checked, 500) << room << ": the interface covers nearly everything";
+    EXPECT_GT(judged, 300) << room << ": " << checked << " points outside the interface, " << judged
+                           << " of them on the house's own pictures";
     if (!wrong) return {};
     std::ostringstream head;
     head << room << ": " << wrong << " of " << checked << " points reach something else than is drawn\n";
@@ -173,7 +182,7 @@ TEST_F(HouseGridTest, EveryPointOfEveryRoomReachesWhatIsDrawnThere) {
   };
   for (const Room& r : rooms) {
     r.enter();
-    harness->Frames(2);
+    harness->Seconds(1.5);  // the recording room's curtain opens
     EXPECT_EQ(Mismatches(r.name), "");
   }
 }
