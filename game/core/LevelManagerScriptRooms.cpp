@@ -133,6 +133,8 @@ void LevelManagerScript::GoToKitchen() {
   ShowOnly({{showerRoomHolder, false}, {livingRoomMenu, false}, {bedroomMenu, false}, {toaletMenu, false},
             {kitchenMenu, true}, {livingroomHolder, false}, {kitchenHolder, true}, {toaletHolder, false},
             {bedroomHolder, false}, {recorderRoomHolder, false}, {controlPanel, true}});
+  // The food shop on the kitchen menu starts closed, its shelf showing what the pet can eat.
+  if (kitchenMenu) kitchenMenu->SendMessage("ShowKitchenWindow");
   PlacePet(kitchenPos, petScale);
   SortPetFor(kitchenHolder);
   CommonRoomTail(Rooms::Kitchen);
@@ -321,6 +323,17 @@ void LevelManagerScript::HandleBackKey() {
     LeaveSpinMenuByBackKey();
   } else if (ui::IsOpen(newPotionMenu)) {
     ui::ClosePanel(newPotionMenu);
+  } else if (touchLinks.kitchenShopReady && touchLinks.kitchenShopReady() && ui::IsShown(kitchenMenu)) {
+    // In the kitchen the mixer closes first, then the shop goes back one level at a time; with both
+    // closed the exit menu comes up and the pet stays in view.
+    if (ui::IsShown(mixerMenu)) {
+      mixerMenu->SendMessage("CloseMixerMenu");
+    } else if (!(touchLinks.shopPanelShown && touchLinks.shopPanelShown())) {
+      StopRecorder();
+      ui::SetActive(exitMenu, true);
+    } else {
+      kitchenMenu->SendMessage("CloseSpecificCategoryDisplay");
+    }
   } else {
     StopRecorder();
     ui::SetActive(exitMenu, true);
