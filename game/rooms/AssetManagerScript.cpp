@@ -171,7 +171,8 @@ void AssetManagerScript::ShowPetInWardrobe() {
 void AssetManagerScript::ShowAdaptAssetPanel() {
   if (catalogueBroken_) {
     if (PopUpManagerScript::Instance)
-      PopUpManagerScript::Instance->ShowNotificationPopup("The wardrobe cannot open: its data is damaged.");
+      PopUpManagerScript::Instance->ShowNotificationPopup("The wardrobe cannot open: its data is damaged.\n" +
+                                                          WardrobeCatalogue::error());
     return;
   }
   AdManager::HideBanner();
