@@ -101,6 +101,7 @@ nlohmann::json GameState() {
     s["runCoins"] = st.coins;
     s["runGems"] = st.gems;
     s["gamePanel"] = st.panel;
+    for (const auto& [key, value] : st.extra) std::visit([&, k = key](auto&& v) { s[k] = v; }, value);
   }
   json store = json::object();
   for (auto& [k, v] : engine::SettingsStore::Entries()) {
