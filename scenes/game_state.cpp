@@ -16,6 +16,7 @@
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
 #include "game/rooms/WardrobeCatalogue.hpp"
+#include "game/voice/SceneManager.hpp"
 #include "scenes/game_boot.hpp"
 
 namespace petnook {
@@ -80,6 +81,13 @@ nlohmann::json GameState() {
   // What the pet is doing: its animation state on the base layer.
   s["petState"] = LevelManagerScript::characterAnimator ? LevelManagerScript::characterAnimator->GetCurrentStateInfo(0).name
                                                         : std::string();
+  // The talking room: the recorder's state, the voice effect the pet repeats with, whether it is talking.
+  auto* talking = dynamic_cast<SceneManager*>(LevelManagerScript::audioRecorderScript);
+  const AudioPlayer* voice = talking ? talking->player : nullptr;
+  const auto* group = voice && voice->voiceSource() ? voice->voiceSource()->outputAudioMixerGroup : nullptr;
+  s["recorder"] = talking && talking->recorder ? RecordingStateName(talking->recorder->State()) : "Stop";
+  s["voiceEffect"] = group ? group->name() : "Normal";
+  s["voicePlaying"] = voice && voice->isPlaying();
   json popups = json::array();
   if (PopUpManagerScript::Instance)
     for (const auto& p : PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder())

@@ -25,6 +25,8 @@ class Button;
 
 namespace petnook {
 
+class TalkingRoom;
+
 class LevelManagerScript : public engine::Component, public NeedsDesign {
  public:
   LevelManagerScript();
@@ -58,6 +60,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   std::vector<std::pair<engine::GameObject*, int>> petSortingByHolder;
   int petSortingBase = 0;  // the order the pet's parts are built with
   engine::GameObject* changeRoomHolder = nullptr;
+  engine::GameObject* sceneManagaerRef = nullptr;  // carries the talking room
   engine::GameObject* canvas = nullptr;
   engine::GameObject* character = nullptr;
   engine::GameObject *leftEye = nullptr, *rightEye = nullptr, *neck = nullptr;
@@ -81,6 +84,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // ---- statics ----
   static inline LevelManagerScript* Instance = nullptr;
   static inline engine::Animator* characterAnimator = nullptr;
+  static inline TalkingRoom* audioRecorderScript = nullptr;  // stops listening on nearly every room change
   static inline engine::GameObject* s_canvas = nullptr;
   static inline engine::GameObject* s_char = nullptr;
   static inline engine::GameObject* s_wcHolder = nullptr;

@@ -18,6 +18,7 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/SharedPopups.hpp"
+#include "game/core/TalkingRoom.hpp"
 #include "game/uikit/Panels.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/core/pet/ListeningLayer.hpp"
@@ -37,8 +38,10 @@ void LevelManagerScript::PlayClickSound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayClickSound();
 }
 
-// The talking room stops listening and recording on every room change; it isn't in this build yet.
-void LevelManagerScript::StopRecorder() {}
+// The talking room stops listening and recording on every room change.
+void LevelManagerScript::StopRecorder() {
+  if (audioRecorderScript) audioRecorderScript->ClickButtonStop();
+}
 
 void LevelManagerScript::ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown) {
   for (auto& [go, on] : shown) ui::SetActive(go, on);
@@ -228,6 +231,7 @@ void LevelManagerScript::GoToRecordingRoom() {
   if (activeRoom != Rooms::Recording) anim::Play(characterAnimator, "iddle", 1, 0);
   ui::SetActive(currencyDisplaysHolder, false);
   activeRoom = Rooms::Recording;
+  if (audioRecorderScript) audioRecorderScript->ActivatRecorderFromLivingroom();
   stopEffects();
   AdManager::HideBanner();
 }
@@ -299,8 +303,9 @@ void LevelManagerScript::HandleBackKey() {
     GoToToalet();
     return;
   } else if (ui::IsShown(recorderRoomHolder)) {
-    // Closing the recording room goes back to the living room.
-    GoToLivingRoom();
+    // The talking room closes its curtain and then goes back to the living room.
+    if (audioRecorderScript) audioRecorderScript->CloseRecordingRoom();
+    else GoToLivingRoom();
     return;
   } else if (const std::optional<PopupKind> open = SharedPopups::Get() ? SharedPopups::Get()->FirstOpenPopup() : std::nullopt) {
     if (*open == PopupKind::Baloon) {

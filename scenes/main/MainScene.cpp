@@ -15,6 +15,7 @@
 #include "scenes/main/main_menus.hpp"
 #include "scenes/main/native_ads_ui.hpp"
 #include "scenes/main/prompts_ui.hpp"
+#include "scenes/main/recording_room.hpp"
 #include "scenes/main/wardrobe_room.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
@@ -173,6 +174,7 @@ void BuildMainScene(engine::Scene&) {
   native_ads::BuildNativeAds(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
   prompts::BuildPrompts(canvas, *l);
+  recording::BuildTalkingRoom(*l, CurrentBootOptions().dev);
   if (CurrentBootOptions().dev) menus::BuildDevPanel(canvas, *l);
 }
 
