@@ -177,6 +177,7 @@ void AssetManagerScript::ShowAdaptAssetPanel() {
   }
   AdManager::HideBanner();
   NativeADControl::HideNativeAd();
+  NativeADControl::HideBedroomNativeAD();  // a level-up popup can open the wardrobe over the dark bedroom
   shop::StartMusic();
   LevelManagerScript* l = house();
   ShowPetInWardrobe();
