@@ -405,6 +405,11 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
   }
   for (int i = 0; i < ni; ++i)
     if (idx[i] >= 0 && idx[i] < nv) im.indices.push_back(base + idx[i]);
+  for (int i = 0; i + 2 < ni; i += 3) {
+    if (idx[i] < 0 || idx[i] >= nv || idx[i + 1] < 0 || idx[i + 1] >= nv || idx[i + 2] < 0 || idx[i + 2] >= nv) continue;
+    const Vector2 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+    stats_.pixels += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+  }
 }
 
 SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {

@@ -139,6 +139,7 @@ class Renderer {
     int drawCalls = 0;     // batches handed to SDL
     int triangles = 0;
     int textCacheHits = 0, textCacheMisses = 0;
+    double pixels = 0;  // logical-frame pixels covered by what was drawn (overlaps counted each time)
   };
   const Stats& lastFrameStats() const { return lastStats_; }
 

@@ -17,6 +17,7 @@ struct State {
   SDL_Window* window = nullptr;
   std::unique_ptr<Renderer> renderer;
   int shownW = 0, shownH = 0;  // logical size the window was last shaped for
+  Window::Stats stats;
 };
 State& st() {
   static State s;
@@ -205,18 +206,36 @@ void Window::PumpEvents() {
 }
 
 void Window::Frame(float seconds) {
+  auto& s = st();
+  const Uint64 start = SDL_GetPerformanceCounter();
   PumpEvents();
   Engine::RunFrame(seconds);
   shapeWindow();
-  if (Renderer* r = st().renderer.get(); r && Engine::renderEnabled()) r->Present();
+  ++s.stats.framesRun;
+  if (Renderer* r = s.renderer.get(); r && Engine::renderEnabled()) {
+    r->Present();
+    ++s.stats.framesDrawn;
+    s.stats.pixelsDrawn += r->lastFrameStats().pixels;
+  }
+  const double took = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  s.stats.longestFrameSeconds = std::max(s.stats.longestFrameSeconds, took);
 }
 
+const Window::Stats& Window::stats() { return st().stats; }
+void Window::ResetStats() { st().stats = {}; }
+
 void Window::Run(int maxFrames) {
+  int n = 0;
+  RunUntil([&] { return maxFrames > 0 && ++n >= maxFrames; });
+}
+
+void Window::RunUntil(const std::function<bool()>& stop) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   float dt = 1.0f / 60.0f;
-  for (int n = 0; !Engine::quitRequested() && (maxFrames <= 0 || n < maxFrames); ++n) {
+  while (!Engine::quitRequested()) {
     Frame(dt);
+    if (stop && stop()) break;
     if (st().headless) continue;  // scripts run as fast as they can
     Uint64 now = SDL_GetPerformanceCounter();
     double spent = (now - last) / freq;

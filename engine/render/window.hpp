@@ -7,6 +7,8 @@
 //   engine::Window::Run();                        // until Engine::Quit() or the window is closed
 //   if (!shot.empty()) engine::Window::SaveScreenshot(shot);
 //   engine::Window::Close();
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/render/letterbox.hpp"
@@ -47,6 +49,17 @@ class Window {
   static void Frame(float seconds);
   // Frames with real frame times until Engine::Quit() or the window closes; maxFrames 0: no limit.
   static void Run(int maxFrames = 0);
+  // The same, also ending once `stop` answers true (asked after each frame).
+  static void RunUntil(const std::function<bool()>& stop);
+
+  // What the window's frames cost since the last ResetStats (benchmarks).
+  struct Stats {
+    int64_t framesRun = 0, framesDrawn = 0;
+    double pixelsDrawn = 0;          // logical-frame pixels, summed over the drawn frames
+    double longestFrameSeconds = 0;  // the longest frame's own work (events, game, drawing, present)
+  };
+  static const Stats& stats();
+  static void ResetStats();
 
   // The frame as the player sees it (logical size). Headless, a software renderer draws it.
   static Picture Capture();
