@@ -31,6 +31,7 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 struct _TTF_Font;
 
 namespace engine {
@@ -140,6 +141,10 @@ class Renderer {
     int triangles = 0;
     int textCacheHits = 0, textCacheMisses = 0;
     double pixels = 0;  // logical-frame pixels covered by what was drawn (overlaps counted each time)
+    // Against the frame drawn before: the farthest a corner of anything large (200x200 frame pixels or more)
+    // moved, in frame pixels, and whether something appeared or went (then motion can't be told).
+    float motion = 0;
+    bool changed = true;
   };
   const Stats& lastFrameStats() const { return lastStats_; }
 
@@ -153,11 +158,15 @@ class Renderer {
   void EndFrame();
   void Flush();
   void UpdateOutputMapping();
+  void UseClip(const SDL_Rect* rect);  // null: the whole output
   // Where a texture's 0..1 UVs land in the SDL texture that holds it (an atlas page or its own).
   struct UvMap {
     float u0 = 0, v0 = 0, du = 1, dv = 1;
   };
-  void Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map);
+  // Queues geometry; drawn at the next Flush. `source`: the picture drawn (its transparent margins are left
+  // out, its opaque part hides what is behind); `solid`: an untextured fill.
+  void Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map,
+            const Texture* source = nullptr, bool solid = false);
   SDL_Texture* Upload(const Texture& t, UvMap& map);
   // One rendered line of text, in the text page or (too large for it) in a texture of its own.
   struct TextLineSlot {
