@@ -142,6 +142,9 @@ struct Renderer::Impl {
   bool capturing = false;
   bool ownsWindow = false;
   std::string lineKey;  // reused to build cache keys without reallocating
+  // A pass over the frame that only lists the pictures it would send to the GPU.
+  bool collecting = false;
+  std::vector<const Texture*> pending;
 
   // What the frame drew, kept to tell how far things moved since the frame before: the vertex count of
   // each draw and every corner's position. Pictures swapped in place (a blink) are motion of a kind the
@@ -356,9 +359,14 @@ void Renderer::EndFrame() {
   }
 }
 
-void Renderer::RenderFrame() {
-  if (!sdl_) return;
-  BeginFrame();
+namespace {
+// Decoding and sending pictures to the GPU within a frame that still draws keeps it under 33 ms on
+// llvmpipe; more waits for the next frame, the last one staying on screen meanwhile.
+constexpr double kPrepareBudget = 0.012;
+constexpr double kPrepareAndDraw = 0.006;
+}  // namespace
+
+void Renderer::RunPasses() {
   const auto passes = g().passes;  // a pass may add or remove passes
   size_t i = 0;
   for (; i < passes.size() && passes[i].order < kWorldPassOrder; ++i) passes[i].draw(*this);
@@ -368,7 +376,34 @@ void Renderer::RenderFrame() {
     PopClip();
     passes[i].draw(*this);
   }
+}
+
+bool Renderer::PreparePictures() {
+  auto& im = *impl_;
+  im.pending.clear();
+  im.collecting = true;
+  RunPasses();
+  im.collecting = false;
+  clips_.clear();
+  if (im.pending.empty()) return true;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
+  size_t done = 0;
+  do {
+    Prepare(*im.pending[done++]);
+  } while (done < im.pending.size() && spent() < kPrepareBudget);
+  return done == im.pending.size() && spent() < kPrepareAndDraw;
+}
+
+bool Renderer::RenderFrame() {
+  if (!sdl_) return false;
+  // A window's frame waits for its new pictures rather than stalling on them (a capture never waits).
+  if (window_ && !impl_->ownsWindow && !impl_->capturing && !PreparePictures()) return false;
+  BeginFrame();
+  RunPasses();
   EndFrame();
+  return true;
 }
 
 void Renderer::Present() {
@@ -614,7 +649,7 @@ void Renderer::Flush() {
 void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map,
                     const Texture* source, bool solid) {
   auto& im = *impl_;
-  if (im.clippedOut || nv <= 0 || ni <= 0) return;
+  if (im.collecting || im.clippedOut || nv <= 0 || ni <= 0) return;
   const int base = static_cast<int>(im.verts.size());
   const int firstIndex = static_cast<int>(im.indices.size());
   const float h = static_cast<float>(logicalH_);
@@ -699,6 +734,11 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
   im.commands.push_back(c);
 }
 
+bool Renderer::Prepare(const Texture& texture) {
+  UvMap map;
+  return sdl_ && Upload(texture, map) != nullptr;
+}
+
 SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
   auto& t = const_cast<Texture&>(tc);
   auto mapFor = [&] {
@@ -712,6 +752,10 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
   if (t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_) {
     mapFor();
     return t.gpu_;
+  }
+  if (impl_->collecting) {
+    if (std::find(impl_->pending.begin(), impl_->pending.end(), &t) == impl_->pending.end()) impl_->pending.push_back(&t);
+    return nullptr;
   }
   if (t.gpu_ && t.gpuRenderer_ != id_) {
     // Made for another renderer: its own texture goes (if that renderer still lives), a page slot is left.
@@ -869,7 +913,7 @@ Renderer::TextLineSlot Renderer::RenderLine(TTF_Font* face, const std::string& t
 }
 
 void Renderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style, Color color, const Affine2D& xf) {
-  if (text.empty() || color.a <= 0 || !sdl_) return;
+  if (text.empty() || color.a <= 0 || !sdl_ || impl_->collecting) return;
   const TextLayout layout = LayoutText(text, style, box.width);
   const auto& font = style.font ? style.font : Font::Default();
   const std::string& path = font->facePath(style.style);

@@ -109,8 +109,14 @@ class Renderer {
   RenderBackend backend() const { return backend_; }
   const char* driverName() const;
 
+  // Decodes the picture and sends it to the GPU now, ahead of its first draw (a scene's first frame would
+  // otherwise do it for every picture at once). False when it could not.
+  bool Prepare(const Texture& texture);
+
   // Draws a whole frame (clear, passes) without presenting it. Engine::SetRenderer calls this each frame.
-  void RenderFrame();
+  // A window's renderer first gets the frame's new pictures ready; when that takes long, the frame is left
+  // undrawn (false: nothing to present) and the next one draws.
+  bool RenderFrame();
   // Shows the frame in the window (no-op offscreen).
   void Present();
   // The frame as the player sees it, RGB, logical size. Renders the frame again into memory first
@@ -155,6 +161,8 @@ class Renderer {
   struct Impl;
   Renderer();
   void BeginFrame();
+  void RunPasses();
+  bool PreparePictures();
   void EndFrame();
   void Flush();
   void UpdateOutputMapping();

@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/render/frame_pacing.hpp"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct State {
   Window::Stats stats;
   Window::Clock clock;
   bool drawThisFrame = true;
+  bool drawn = false;  // the frame was drawn (not left to get its pictures ready)
 };
 State& st() {
   static State s;
@@ -32,7 +34,7 @@ void renderHook() {
   Renderer* r = Renderer::main();
   if (!r || !st().drawThisFrame) return;
   if (r->width() != Screen::width || r->height() != Screen::height) r->SetLogicalSize(Screen::width, Screen::height);
-  r->RenderFrame();
+  st().drawn = r->RenderFrame();
 }
 
 KeyCode keyFor(SDL_Scancode sc, SDL_Keycode sym) {
@@ -263,10 +265,11 @@ void runFrame(float seconds, bool draw, double began) {
   auto& s = st();
   const Uint64 start = SDL_GetPerformanceCounter();
   s.drawThisFrame = draw;
+  s.drawn = false;
   Engine::RunFrame(seconds);
   shapeWindow();
   ++s.stats.framesRun;
-  if (Renderer* r = s.renderer.get(); r && draw && Engine::renderEnabled()) {
+  if (Renderer* r = s.renderer.get(); r && draw && s.drawn) {
     r->Present();
     ++s.stats.framesDrawn;
     const Renderer::Stats& drawn = r->lastFrameStats();
@@ -302,12 +305,18 @@ void Window::RunUntil(const std::function<bool()>& stop) {
   auto& s = st();
   double start = now();
   float dt = static_cast<float>(FramePacing::kFullInterval);
+  const Scene* shown = nullptr;
   while (!Engine::quitRequested()) {
     PumpEvents();
     if (s.headless) {
       runFrame(dt, false, start);  // scripts run as fast as they can
       if (stop && stop()) break;
       continue;
+    }
+    // A scene that just opened shows at once, whatever the rate.
+    if (const Scene* active = SceneManager::GetActiveScene(); active != shown) {
+      shown = active;
+      FramePacing::RequestRedraw();
     }
     runFrame(dt, FramePacing::ShouldDraw(start, isVisible(), Input::GetMouseButton(0)), start);
     if (stop && stop()) break;
