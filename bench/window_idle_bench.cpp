@@ -149,6 +149,7 @@ static void BM_MainSceneIdleInWindow(benchmark::State& state) {
     state.counters["cpu_pct_of_core"] = 100.0 * cpu / wall;
     state.counters["longest_frame_ms"] = 1000.0 * s.longestFrameSeconds;
     state.counters["rss_mb"] = residentMegabytes();
+    state.counters["picture_mb"] = static_cast<double>(engine::Window::renderer()->pictureBytes()) / (1024.0 * 1024.0);
   }
   endGame();
 }
@@ -201,6 +202,7 @@ static void BM_RandomPlayInWindow(benchmark::State& state) {
     }
     state.counters["rss_mb"] = residentMegabytes();
     state.counters["rss_peak_mb"] = std::max(peak, residentMegabytes());
+    state.counters["picture_mb"] = static_cast<double>(engine::Window::renderer()->pictureBytes()) / (1024.0 * 1024.0);
     state.counters["minutes"] = minutes;
   }
   endGame();

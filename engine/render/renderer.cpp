@@ -74,6 +74,8 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kTextBand = 640;   // rows at the bottom of the first page that hold rendered text
 constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
+constexpr size_t kMaxPages = 3;  // 48 MB of packed pictures
+constexpr uint64_t kUnusedPictureMs = 20000;
 }  // namespace
 
 struct Renderer::Impl {
@@ -126,6 +128,13 @@ struct Renderer::Impl {
   std::unordered_map<std::string, TextLineSlot> text;
   uint64_t frame = 0;
   uint64_t textBandReset = 0;  // frame the band last started over
+
+  // Pictures with a GPU copy from this renderer. Those of their own go when unused for a while; packed
+  // ones all start over when the pages are full (see Upload).
+  std::vector<std::weak_ptr<Texture>> resident;
+  size_t page = 0;          // the page new pictures go into
+  uint64_t nowMs = 0;       // at the frame's start
+  uint64_t lastSweepMs = 0;
 
   bool AddPage(SDL_Renderer* r) {
     Page pg;
@@ -321,6 +330,7 @@ bool Renderer::HasOverlayPass(std::string_view name) {
 
 void Renderer::BeginFrame() {
   UpdateOutputMapping();
+  impl_->nowMs = SDL_GetTicks64();
   stats_ = {};
   clips_.clear();
   impl_->clippedOut = false;
@@ -341,6 +351,7 @@ void Renderer::BeginFrame() {
 
 void Renderer::EndFrame() {
   Flush();
+  DropUnusedPictures();
   clips_.clear();
   inFrame_ = false;
   impl_->CompareWithLastFrame(stats_);
@@ -398,6 +409,7 @@ bool Renderer::PreparePictures() {
 
 bool Renderer::RenderFrame() {
   if (!sdl_) return false;
+  impl_->nowMs = SDL_GetTicks64();
   // A window's frame waits for its new pictures rather than stalling on them (a capture never waits).
   if (window_ && !impl_->ownsWindow && !impl_->capturing && !PreparePictures()) return false;
   BeginFrame();
@@ -735,6 +747,7 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
 }
 
 bool Renderer::Prepare(const Texture& texture) {
+  impl_->nowMs = SDL_GetTicks64();
   UvMap map;
   return sdl_ && Upload(texture, map) != nullptr;
 }
@@ -750,6 +763,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     }
   };
   if (t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_) {
+    t.lastDrawnMs_ = impl_->nowMs;
     mapFor();
     return t.gpu_;
   }
@@ -764,13 +778,43 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     t.atlasX_ = -1;
     t.gpuVersion_ = 0;
   }
+  const bool fresh = !t.gpu_;
   if (!t.gpu_ && t.shareable_ && t.width_ <= kMaxPacked && t.height_ <= kMaxPacked) {
-    auto& pages = impl_->pages;
+    auto& im = *impl_;
+    auto& pages = im.pages;
     int x = 0, y = 0;
-    bool placed = !pages.empty() && pages.back().packer.Insert(t.width_ + 2, t.height_ + 2, x, y);
-    if (!placed && impl_->AddPage(sdl_)) placed = pages.back().packer.Insert(t.width_ + 2, t.height_ + 2, x, y);
+    auto insert = [&] { return im.page < pages.size() && pages[im.page].packer.Insert(t.width_ + 2, t.height_ + 2, x, y); };
+    bool placed = insert();
+    while (!placed && im.page + 1 < pages.size()) {
+      ++im.page;
+      placed = insert();
+    }
+    if (!placed && pages.size() < kMaxPages && im.AddPage(sdl_)) {
+      im.page = pages.size() - 1;
+      placed = insert();
+    }
+    if (!placed && pages.size() == kMaxPages) {
+      // Every page is full: the pictures in them start over, each sent again when next drawn (what this
+      // frame drew so far is drawn first). The pages stop growing with every picture ever shown.
+      Flush();
+      for (auto it = im.resident.begin(); it != im.resident.end();) {
+        auto r = it->lock();
+        if (r && r->gpuRenderer_ == id_ && r->atlasX_ >= 0) {
+          r->gpu_ = nullptr;
+          r->atlasX_ = -1;
+          r->gpuVersion_ = 0;
+          it = im.resident.erase(it);
+        } else {
+          it = r ? std::next(it) : im.resident.erase(it);
+        }
+      }
+      for (size_t i = 0; i < pages.size(); ++i)
+        pages[i].packer = render_internal::ShelfPacker(kPageSize, i == 0 ? kPageSize - kTextBand : kPageSize);
+      im.page = 0;
+      placed = insert();
+    }
     if (placed) {
-      t.gpu_ = pages.back().tex;
+      t.gpu_ = pages[im.page].tex;
       t.atlasX_ = x + 1;
       t.atlasY_ = y + 1;
       t.pageW_ = t.pageH_ = kPageSize;
@@ -794,9 +838,40 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     SDL_UpdateTexture(t.gpu_, nullptr, t.pixels_.data(), t.width_ * 4);
   }
   t.gpuVersion_ = t.version_;
+  t.lastDrawnMs_ = impl_->nowMs;
+  if (fresh) impl_->resident.push_back(t.weak_from_this());
   t.ReleasePixelsBackedByFile();
   mapFor();
   return t.gpu_;
+}
+
+void Renderer::DropUnusedPictures() {
+  auto& im = *impl_;
+  if (im.nowMs - im.lastSweepMs < 2000) return;
+  im.lastSweepMs = im.nowMs;
+  for (auto it = im.resident.begin(); it != im.resident.end();) {
+    auto t = it->lock();
+    if (!t || t->gpuRenderer_ != id_ || !t->gpu_) {
+      it = im.resident.erase(it);
+      continue;
+    }
+    // A picture of its own (a room's background) long unused: decoded again if it is ever shown again.
+    if (t->atlasX_ < 0 && im.nowMs - t->lastDrawnMs_ > kUnusedPictureMs) {
+      SDL_DestroyTexture(t->gpu_);
+      t->gpu_ = nullptr;
+      t->gpuVersion_ = 0;
+      it = im.resident.erase(it);
+      continue;
+    }
+    ++it;
+  }
+}
+
+size_t Renderer::pictureBytes() const {
+  size_t bytes = impl_->pages.size() * kPageSize * kPageSize * 4;
+  for (const auto& w : impl_->resident)
+    if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0) bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+  return bytes;
 }
 
 // ---- drawing ----

@@ -153,6 +153,8 @@ class Renderer {
     bool changed = true;
   };
   const Stats& lastFrameStats() const { return lastStats_; }
+  // GPU memory the pictures take: the packed pages and the pictures of their own.
+  size_t pictureBytes() const;
 
   // Output pixels <-> logical frame (bottom-left origin); see letterbox.hpp.
   SDL_Renderer* sdl() const { return sdl_; }
@@ -162,6 +164,7 @@ class Renderer {
   Renderer();
   void BeginFrame();
   void RunPasses();
+  void DropUnusedPictures();
   bool PreparePictures();
   void EndFrame();
   void Flush();

@@ -30,7 +30,7 @@ bool SavePNG(const Picture& picture, const std::string& path);
 // Reads a PNG (or any format SDL_image knows) into an RGB picture; empty when it cannot.
 Picture LoadPicture(const std::string& path);
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // A PNG by resource name ("art/ui/button_green" -> <assets>/art/ui/button_green.png). Cached by name.
   // A missing or unreadable file gives a magenta placeholder and one log line per name, never a crash.
@@ -89,6 +89,7 @@ class Texture {
   uint64_t gpuRenderer_ = 0;
   uint64_t gpuVersion_ = 0;
   int atlasX_ = -1, atlasY_ = 0, pageW_ = 0, pageH_ = 0;  // where in the page, when in one
+  uint64_t lastDrawnMs_ = 0;  // when a renderer last drew it (its GPU copy goes when long unused)
   std::vector<render_internal::CoverRect> cover_;  // what shows, in texels, top row first; empty: unknown
 };
 
