@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 namespace petnook {
 namespace {
@@ -16,15 +17,39 @@ bool parseNumber(const std::string& s, T& out) {
 const char* UsageText() {
   return "usage: petnook [--dev] [--editor] [--store FILE] [--log FILE]\n"
          "       petnook --headless [--store FILE] [--now YYYY-MM-DDTHH:MM:SS] [--tz-offset MINUTES] [--seed N]\n"
-         "               [--editor] [--dev] (--script FILE | --screenshot FILE [--frames N])\n"
+         "               [--editor] [--dev] [--mic FILE.wav] [--audio-out FILE.wav]\n"
+         "               (--script FILE | --screenshot FILE [--frames N])\n"
          "  FILE - for --script reads standard input. See docs/RUNNER.md.\n";
 }
+
+std::optional<std::string> WritableFileProblem(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (path.empty()) return "no file named";
+  if (fs::is_directory(path, ec)) return "it is a folder";
+  const fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) return std::nullopt;
+  if (!fs::exists(folder, ec)) return "the folder " + folder.string() + " does not exist";
+  if (!fs::is_directory(folder, ec)) return folder.string() + " is not a folder";
+  return std::nullopt;
+}
+
+namespace {
+bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+int daysInMonth(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && leapYear(y) ? 29 : kDays[m - 1];
+}
+}  // namespace
 
 std::optional<int64_t> ParseLocalTime(const std::string& text, int offsetMinutes) {
   int y, mo, d, h, mi, s;
   char tail;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
-  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || y < 1) return std::nullopt;
+  // Only moments a clock can show: timegm would quietly turn 31 February into 3 March.
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 ||
+      s > 59)
+    return std::nullopt;
   std::tm tm{};
   tm.tm_year = y - 1900;
   tm.tm_mon = mo - 1;
@@ -60,6 +85,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
     else if (a == "--now") { if (!value(now)) return std::nullopt; }
     else if (a == "--analytics-log") { if (!value(o.boot.analyticsLog)) return std::nullopt; }
     else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
+    else if (a == "--mic") { if (!value(o.boot.micFile)) return std::nullopt; }
+    else if (a == "--audio-out") { if (!value(o.boot.audioOutFile)) return std::nullopt; }
     else if (a == "--frames") {
       if (!value(v) || !parseNumber(v, o.screenshotFrames) || o.screenshotFrames < 1) {
         error = "--frames needs a positive number";
@@ -86,13 +113,39 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
   if (!now.empty()) {
     o.boot.nowUtcMicros = ParseLocalTime(now, o.boot.tzOffsetMinutes);
     if (!o.boot.nowUtcMicros) {
-      error = "--now needs YYYY-MM-DDTHH:MM:SS";
+      error = "--now needs a real date and time as YYYY-MM-DDTHH:MM:SS (was " + now + ")";
       return std::nullopt;
     }
   }
   if (!o.script.empty() && !o.headless) {
     error = "--script runs only with --headless";
     return std::nullopt;
+  }
+  if ((!o.boot.micFile.empty() || !o.boot.audioOutFile.empty()) && o.script.empty()) {
+    error = "--mic and --audio-out run only with --headless --script";
+    return std::nullopt;
+  }
+  // Headless, nothing is shown and nobody can quit: without a script or a screenshot there is nothing to run.
+  if (o.headless && o.script.empty() && o.screenshot.empty() && !o.help) {
+    error = "--headless needs --script FILE or --screenshot FILE";
+    return std::nullopt;
+  }
+  if (!o.script.empty() && o.script != "-") {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.script, ec)) {
+      error = "--script " + o.script + ": it is a folder, not a script";
+      return std::nullopt;
+    }
+  }
+  const std::pair<const char*, const std::string*> written[] = {
+      {"--log", &o.logFile}, {"--analytics-log", &o.boot.analyticsLog}, {"--screenshot", &o.screenshot},
+      {"--audio-out", &o.boot.audioOutFile}};
+  for (const auto& [option, file] : written) {
+    if (file->empty()) continue;
+    if (auto why = WritableFileProblem(*file)) {
+      error = std::string(option) + " " + *file + ": " + *why;
+      return std::nullopt;
+    }
   }
   o.boot.headless = o.headless;
   // A headless run that names no store keeps its settings in memory, away from the player's own.

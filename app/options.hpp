@@ -13,7 +13,7 @@ struct AppOptions {
   std::string script;      // scenario file; "-" is standard input
   std::string screenshot;  // write one frame as PNG and exit
   int screenshotFrames = 0;
-  std::string logFile;     // the debug log's file (a window writes one beside the store by default)
+  std::string logFile;     // the debug log's file (a window writes one in the state folder by default)
   bool help = false;
 };
 
@@ -22,5 +22,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
 // "YYYY-MM-DDTHH:MM:SS" in local time with the given offset -> UTC microseconds since 1970.
 std::optional<int64_t> ParseLocalTime(const std::string& text, int offsetMinutes);
 const char* UsageText();
+// Why a file the player named cannot be written where it stands (its folder is missing, or the name is a
+// folder), or nothing. The game never makes folders the player did not ask for.
+std::optional<std::string> WritableFileProblem(const std::string& path);
 
 }  // namespace petnook

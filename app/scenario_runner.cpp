@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/automation.hpp"
+#include "app/headless_audio.hpp"
+#include "app/options.hpp"
+#include "app/quit_signals.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/host_bridge.hpp"
 #include "engine/core/input.hpp"
@@ -42,8 +45,16 @@ std::string restAfter(const std::string& line, size_t n) {
 
 bool number(const std::string& s, double& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc{} && p == s.data() + s.size();
+  return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
 }
+
+// A script's spans of time stay within what a player could leave the game for: a month of game time
+// runs in a few minutes, while a typo like 1e12 would run for ever (and overflow the frame count).
+constexpr double kMaxWaitSeconds = 30.0 * 24 * 3600;
+constexpr double kMaxFrames = kMaxWaitSeconds * 60;
+constexpr double kMaxClockMinutes = 10.0 * 366 * 24 * 60;  // ten years either way
+
+bool numberIn(const std::string& s, double lo, double hi, double& out) { return number(s, out) && out >= lo && out <= hi; }
 
 // Screen pixels (bottom-left origin) from reference pixels (top-left origin, as a screenshot reads).
 engine::Vector2 fromReference(double x, double y) {
@@ -91,13 +102,27 @@ ScenarioRunner::ScenarioRunner(BootOptions options, std::ostream& out, std::ostr
     : options_(std::move(options)), out_(out), err_(err) {
   if (!options_.nowUtcMicros) options_.nowUtcMicros = engine::WallClock::UtcMicros();
   engine::Engine::SetRenderEnabled(false);
+  audio_ = std::make_unique<HeadlessAudio>(options_, err_);
   BootGame(options_);
+  audio_->Install(runSeconds_);
+  running_ = true;
+}
+
+ScenarioRunner::~ScenarioRunner() { End(); }
+
+// The one way the game ends here, whichever line stopped the script: scenes, their sounds and the
+// statics must go while the engine beneath them is still whole.
+void ScenarioRunner::End() {
+  if (!running_) return;
+  running_ = false;
+  EndProcess(true);
 }
 
 void ScenarioRunner::Frames(int n) {
   for (int i = 0; i < n; ++i) {
     engine::Engine::RunFrame(kFrameTime);
-    if (engine::Engine::quitRequested()) return;
+    runSeconds_ += kFrameTime;
+    if (engine::Engine::quitRequested() || QuitSignal()) return;
   }
 }
 
@@ -107,9 +132,16 @@ void ScenarioRunner::Restart() {
   EndProcess(true);
   options_.nowUtcMicros = now;
   BootGame(options_);
+  audio_->Install(runSeconds_);
 }
 
 int ScenarioRunner::Run(std::istream& script) {
+  const int status = RunLines(script);
+  End();
+  return status;
+}
+
+int ScenarioRunner::RunLines(std::istream& script) {
   std::string line;
   int lineNo = 0;
   auto bad = [&](const std::string& why) {
@@ -128,13 +160,17 @@ int ScenarioRunner::Run(std::istream& script) {
     const size_t argc = w.size() - 1;
     double a = 0, b = 0;
     if (cmd == "wait") {
-      if (argc != 1 || !number(w[1], a) || a < 0) return bad("wait needs SECONDS");
+      if (argc != 1 || !numberIn(w[1], 0, kMaxWaitSeconds, a))
+        return bad("wait needs SECONDS from 0 to " + std::to_string(static_cast<long>(kMaxWaitSeconds)));
       Frames(static_cast<int>(std::llround(a * 60.0)));
     } else if (cmd == "frames") {
-      if (argc != 1 || !number(w[1], a) || a < 0 || a != std::floor(a)) return bad("frames needs a whole N");
+      if (argc != 1 || !numberIn(w[1], 0, kMaxFrames, a) || a != std::floor(a))
+        return bad("frames needs a whole N from 0 to " + std::to_string(static_cast<long>(kMaxFrames)));
       Frames(static_cast<int>(a));
     } else if (cmd == "clock") {
-      if (argc != 1 || !number(w[1], a)) return bad("clock needs MINUTES");
+      if (argc != 1 || !numberIn(w[1], -kMaxClockMinutes, kMaxClockMinutes, a))
+        return bad("clock needs MINUTES from -" + std::to_string(static_cast<long>(kMaxClockMinutes)) + " to " +
+                   std::to_string(static_cast<long>(kMaxClockMinutes)));
       engine::WallClock::MoveMinutes(a);
     } else if (cmd == "tap" || cmd == "press" || cmd == "move") {
       if (argc != 2 || !number(w[1], a) || !number(w[2], b)) return bad(cmd + " needs X Y");
@@ -180,6 +216,11 @@ int ScenarioRunner::Run(std::istream& script) {
       auto it = receivers.find(w[1]);
       engine::Host::Post({it != receivers.end() ? it->second : w[1], w[1], restAfter(line, 2)});
       Frames(1);
+    } else if (cmd == "mic") {
+      if (argc < 1) return bad("mic needs FILE.wav");
+      std::string why;
+      // A file the microphone cannot hear leaves it silent, as on a phone; the run goes on.
+      if (!audio_->Feed(restAfter(line, 1), runSeconds_, why)) err_ << "line " << lineNo << ": mic " << why << "\n";
     } else if (cmd == "restart") {
       if (argc != 0) return bad("restart takes no arguments");
       Restart();
@@ -189,6 +230,7 @@ int ScenarioRunner::Run(std::istream& script) {
       out_.flush();
     } else if (cmd == "screenshot") {
       if (argc != 1) return bad("screenshot needs FILE");
+      if (auto why = WritableFileProblem(w[1])) return bad("screenshot " + w[1] + ": " + *why);
       std::string why;
       if (!automation::Screenshot(w[1], why)) return failed("screenshot: " + why);
     } else if (cmd == "expect") {
@@ -201,9 +243,8 @@ int ScenarioRunner::Run(std::istream& script) {
     } else {
       return bad("unknown command " + cmd);
     }
-    if (engine::Engine::quitRequested()) break;
+    if (engine::Engine::quitRequested() || QuitSignal()) break;
   }
-  EndProcess(true);
   return 0;
 }
 

@@ -1,6 +1,10 @@
 #include "app/window_main.hpp"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "engine/audio/audio_system.hpp"
@@ -8,13 +12,21 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/window.hpp"
-#include "engine/store/settings_store.hpp"
 #include "scenes/game_boot.hpp"
 
 namespace petnook {
 namespace {
 // The process's start, as near as a program can tell: its first static initialisation.
 const auto kProcessStart = std::chrono::steady_clock::now();
+// SDL falls back to drivers that draw nowhere when no display answers; the player would see nothing and
+// the game would run until killed. A driver chosen on purpose (SDL_VIDEODRIVER) is honoured.
+bool ShowsOnADisplay() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen && *chosen) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 long MillisecondsSinceStart() {
   return static_cast<long>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart).count());
@@ -22,11 +34,17 @@ long MillisecondsSinceStart() {
 }  // namespace
 
 int RunGame(const AppOptions& options) {
-  if (!options.logFile.empty()) engine::Debug::SetLogFile(options.logFile);
-  else if (!options.headless)
-    engine::Debug::SetLogFile((options.boot.storePath.empty() ? engine::DefaultStorePath() : options.boot.storePath) + ".log");
+  // Quit signals are ours (app/quit_signals): SDL's own would turn SIGINT and SIGTERM into a window
+  // close and leave SIGHUP to kill the game unsaved.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!engine::Window::Open({.headless = options.headless})) {
     std::cerr << "petnook: could not open a window (is a display available? try --headless)\n";
+    return 1;
+  }
+  if (!options.headless && !ShowsOnADisplay()) {
+    engine::Window::Close();
+    std::cerr << "petnook: no display could be opened, so the game cannot show its window (DISPLAY and\n"
+                 "WAYLAND_DISPLAY name none that works). Start it from a desktop session, or use --headless.\n";
     return 1;
   }
   BootGame(options.boot);

@@ -11,30 +11,20 @@
 #include "engine/render/window.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/SceneId.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "scenes/game_boot.hpp"
 #include "scenes/scene_builders.hpp"
+#include "bench/house_boot.hpp"
 
 using namespace petnook;
 
-namespace {
-void bootHouse() {
-  engine::Debug::SetEchoToStderr(false);
-  BootOptions o;
-  o.memoryStore = true;
-  o.editor = true;  // no host overlays in the measured frames
-  BootGame(o);
-  JsonParserScript::ParseData();
-  engine::SceneManager::LoadScene(1);
-  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(1.0f / 60);
-}
-}  // namespace
 
 // Building every object of the main scene (rooms, puppet, interface) from its builder.
 static void BM_BuildMainScene(benchmark::State& state) {
-  bootHouse();
+  bench::BootHouse();
   for (auto _ : state) {
-    engine::Scene scene(1, "MainScene");
+    engine::Scene scene(Index(SceneId::Main), std::string(kMainSceneName));
     BuildMainScene(scene);
     benchmark::DoNotOptimize(scene.rootCount());
   }
@@ -49,7 +39,7 @@ static void BM_MainSceneFrame(benchmark::State& state) {
     state.SkipWithError("no window");
     return;
   }
-  bootHouse();
+  bench::BootHouse();
   for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(1.0f / 60);  // pictures on the GPU
   for (auto _ : state) {
     engine::Engine::RunFrame(1.0f / 60);

@@ -13,6 +13,7 @@
 #include "engine/render/window.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/core/SceneId.hpp"
 #include "game/rewards/RewardTemplates.hpp"
 #include "game/rewards/SpinWheel.hpp"
 #include "game/uikit/ui_build.hpp"
@@ -31,8 +32,8 @@ struct WheelScene {
     engine::SettingsStore::Open(engine::OpenMemoryBackend("wheel_bench"));
     engine::Random::InitState(7);
     engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(1, "MainScene", [this](engine::Scene&) { canvas = build::Canvas("Canvas"); });
-    engine::SceneManager::LoadScene(1);
+    engine::SceneManager::Register(Index(SceneId::Main), std::string(kMainSceneName), [this](engine::Scene&) { canvas = build::Canvas("Canvas"); });
+    engine::SceneManager::LoadScene(Index(SceneId::Main));
     engine::Engine::RunFrame(kFrame);
     Spin();
   }

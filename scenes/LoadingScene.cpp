@@ -3,6 +3,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "game/shell/TextManager.hpp"
+#include "scenes/missing_data_screen.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
 
@@ -10,6 +11,10 @@ namespace petnook {
 
 void BuildLoadingScene(engine::Scene&) {
   using namespace build;
+  if (!GameDataFound()) {
+    BuildMissingDataScreen();
+    return;
+  }
   AudioManager::EnsureInstance();
   // The localisation table reads the chosen language when the first scene is made; it is static after that.
   engine::GameObject::Create("TextManager")->AddComponent<TextManager>();

@@ -6,5 +6,8 @@ namespace petnook {
 void BuildLoadingScene(engine::Scene& scene);
 void BuildMainScene(engine::Scene& scene);
 void BuildComingSoonScene(engine::Scene& scene);
+void BuildMiniGameHubScene(engine::Scene& scene);
+void BuildStickBridgeScene(engine::Scene& scene);
+void BuildEatingGameScene(engine::Scene& scene);
 
 }  // namespace petnook

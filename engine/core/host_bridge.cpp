@@ -18,6 +18,13 @@ State& st() {
 }
 }  // namespace
 
+bool HostBridge::CallWithPicture(std::string_view, const std::vector<uint8_t>&, std::string_view) { return false; }
+
+bool HostBridge::OpenURL(std::string_view url) {
+  Debug::Log("OpenURL " + std::string(url) + ": no browser here, nothing opened");
+  return false;
+}
+
 void Host::Install(std::unique_ptr<HostBridge> bridge) { st().bridge = std::move(bridge); }
 
 HostBridge& Host::Bridge() {
@@ -55,11 +62,24 @@ void Host::Reset() {
 bool EditorHost::Call(std::string_view, std::string_view) { return false; }
 
 bool RecordingHost::Call(std::string_view method, std::string_view arg) {
-  calls.push_back({std::string(method), std::string(arg)});
+  calls.push_back({std::string(method), std::string(arg), {}});
   if (onCall) onCall(calls.back());
   if (failing.count(method)) throw HostCallError("host call " + std::string(method) + " failed");
   auto it = answers.find(method);
   return it != answers.end() && it->second;
+}
+
+bool RecordingHost::CallWithPicture(std::string_view method, const std::vector<uint8_t>& png, std::string_view arg) {
+  calls.push_back({std::string(method), std::string(arg), png});
+  if (onCall) onCall(calls.back());
+  if (failing.count(method)) throw HostCallError("host call " + std::string(method) + " failed");
+  auto it = answers.find(method);
+  return it != answers.end() && it->second;
+}
+
+bool RecordingHost::OpenURL(std::string_view url) {
+  openedUrls.emplace_back(url);
+  return true;
 }
 
 int RecordingHost::CountOf(std::string_view method) const {

@@ -3,6 +3,7 @@
 // pictures. The game calls named methods with one text argument (some answer true/false at once);
 // the host answers later with messages (receiving object name, method, one text) that are queued and
 // delivered on the game thread at the start of a frame.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -31,6 +32,12 @@ class HostBridge {
   virtual ~HostBridge() = default;
   // The immediate answer of methods that have one; false for the others.
   virtual bool Call(std::string_view method, std::string_view arg) = 0;
+  // A method that takes a picture besides its text (saving to the gallery): the PNG's bytes, which a
+  // phone's host turns into its own bitmap. True when the host took it; a host without pictures takes none.
+  virtual bool CallWithPicture(std::string_view method, const std::vector<uint8_t>& png, std::string_view arg);
+  // The system browser with this address; false when nothing was opened. A host without a browser (the
+  // development environment, tests) logs the address instead, so such a run never starts one.
+  virtual bool OpenURL(std::string_view url);
   // The development environment: no call reaches a host, permission queries answer granted.
   virtual bool IsEditor() const { return false; }
   // Called once a frame before messages are delivered (a host with overlays advances them here).
@@ -46,6 +53,9 @@ class Host {
   static void Install(std::unique_ptr<HostBridge> bridge);
   static HostBridge& Bridge();
   static bool Call(std::string_view method, std::string_view arg = "") { return Bridge().Call(method, arg); }
+  static bool CallWithPicture(std::string_view method, const std::vector<uint8_t>& png, std::string_view arg) {
+    return Bridge().CallWithPicture(method, png, arg);
+  }
   static bool IsEditor() { return Bridge().IsEditor(); }
 
   // Any host (or test) posts answers here; they reach the game at the start of the next frame.
@@ -69,9 +79,14 @@ class RecordingHost : public HostBridge {
   struct CallRecord {
     std::string method;
     std::string arg;
+    std::vector<uint8_t> picture;  // CallWithPicture's bytes
   };
   bool Call(std::string_view method, std::string_view arg) override;
+  // Recorded like a call; `answers` gives the result.
+  bool CallWithPicture(std::string_view method, const std::vector<uint8_t>& png, std::string_view arg) override;
+  bool OpenURL(std::string_view url) override;
   std::vector<CallRecord> calls;
+  std::vector<std::string> openedUrls;
   std::map<std::string, bool, std::less<>> answers;  // immediate answers by method
   std::set<std::string, std::less<>> failing;        // methods whose call throws HostCallError
   int CountOf(std::string_view method) const;

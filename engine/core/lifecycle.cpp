@@ -198,7 +198,13 @@ void Lifecycle::ProcessDestroys() {
 }
 
 void Lifecycle::WakeScene(Scene* scene) {
-  // Roots may be added while waking; walk by index.
+  // A root may leave while waking (marked to survive scene changes in its Awake): wake the roots the scene
+  // was built with from a copy, so none is skipped. Roots added meanwhile follow; waking twice does nothing.
+  std::vector<GameObject*> built;
+  built.reserve(scene->roots_.size());
+  for (auto& r : scene->roots_) built.push_back(r.get());
+  for (GameObject* g : built)
+    if (g->activeSelf()) Activate(g);
   for (size_t i = 0; i < scene->roots_.size(); ++i) {
     GameObject* g = scene->roots_[i].get();
     if (g->activeSelf()) Activate(g);

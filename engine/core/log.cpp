@@ -1,7 +1,6 @@
 #include "engine/core/log.hpp"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -32,14 +31,13 @@ void Debug::Log(std::string_view text) {
   }
 }
 
-void Debug::SetLogFile(const std::string& path) {
+bool Debug::SetLogFile(const std::string& path) {
   auto& s = state();
   if (s.file.is_open()) s.file.close();
-  if (path.empty()) return;
-  std::error_code ec;
-  auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  s.file.clear();
+  if (path.empty()) return true;
   s.file.open(path, std::ios::app);
+  return s.file.is_open();
 }
 
 void Debug::SetEchoToStderr(bool echo) { state().echo = echo; }

@@ -10,8 +10,9 @@ namespace engine {
 class Debug {
  public:
   static void Log(std::string_view text);
-  // Appends to this file from now on (the folder is created if missing). Empty path: no file.
-  static void SetLogFile(const std::string& path);
+  // Appends to this file from now on; false when it cannot be opened (its folder must exist: a log never
+  // makes folders by itself). Empty path: no file.
+  static bool SetLogFile(const std::string& path);
   static void SetEchoToStderr(bool echo);
   static const std::vector<std::string>& Lines();
   static bool Contains(std::string_view fragment);

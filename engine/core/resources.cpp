@@ -8,8 +8,19 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+// An installed game keeps its data in <prefix>/share/petnook/assets beside <prefix>/bin/petnook; the
+// prefix is wherever the executable was put, so a copied or relocated install still finds its data.
+std::string installedAssets() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return {};
+  const fs::path data = exe.parent_path().parent_path() / "share" / "petnook" / "assets";
+  return fs::is_directory(data, ec) ? data.string() : std::string();
+}
+
 std::vector<std::string> defaultRoots() {
-  // PETNOOK_ASSETS (colon-separated) wins, for installed builds; else the build and source trees.
+  // PETNOOK_ASSETS (colon-separated) wins; then an installation's own data; else the build and source trees
+  // this executable was built from.
   if (const char* env = std::getenv("PETNOOK_ASSETS"); env && *env) {
     std::vector<std::string> out;
     std::stringstream ss(env);
@@ -18,6 +29,7 @@ std::vector<std::string> defaultRoots() {
       if (!part.empty()) out.push_back(part);
     return out;
   }
+  if (std::string installed = installedAssets(); !installed.empty()) return {installed};
   return {PETNOOK_BUILD_ASSETS, PETNOOK_SOURCE_ASSETS};
 }
 std::vector<std::string>& roots() {

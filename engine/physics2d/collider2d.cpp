@@ -11,7 +11,14 @@ using namespace physics2d_detail;
 
 namespace {
 uint64_t g_nextColliderId = 1;
+
+// Whether the object's rotation turns its y axis to the other side of its x axis in the plane.
+bool MirroredByRotation(const Transform* t) {
+  const Quaternion q = t->rotation();
+  const Vector3 x = q * Vector3::right(), y = q * Vector3::up();
+  return x.x * y.y - x.y * y.x < 0;
 }
+}  // namespace
 
 Collider2D::Collider2D() : id_(g_nextColliderId++) {}
 
@@ -68,6 +75,7 @@ bool Collider2D::NeedsRebuild() const {
   if (transform()->parent() != built_.parent) return true;
   if (EffectiveMaterial() != built_.material) return true;
   if (transform()->lossyScale() != built_.scale) return true;
+  if (MirroredByRotation(transform()) != built_.mirrored) return true;
   if (attached_ && attached_->gameObject() != gameObject()) {
     Vector2 p;
     float a;
@@ -114,6 +122,7 @@ void Collider2D::Rebuild() {
   built_.offset = offset;
   built_.material = material;
   built_.scale = transform()->lossyScale();
+  built_.mirrored = MirroredByRotation(transform());
   built_.parent = transform()->parent();
   RelativePose(built_.relativePosition, built_.relativeAngle);
   dirty_ = false;

@@ -4,7 +4,8 @@
 //
 // Shape fields (isTrigger, offset, sharedMaterial and each shape's own) are plain fields: a change, like a
 // change of the object's scale, is picked up before the next physics step or query. Shapes are given in the
-// object's local space and follow its scale; rotation about z comes from the transform.
+// object's local space and follow its scale; rotation about z comes from the transform, and a half turn
+// about x or y (a sprite turned upside down) mirrors the shapes with it.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -68,6 +69,7 @@ class Collider2D : public Component {
     Vector2 offset{};
     PhysicsMaterial2D material;
     Vector3 scale{1, 1, 1};
+    bool mirrored = false;  // turned half over about x or y (a pet hanging upside down)
     const Transform* parent = nullptr;  // a move to another parent may change the body it joins
     Vector2 relativePosition{};  // to the body's object, for colliders on a child of it
     float relativeAngle = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <unordered_map>
 #include <utility>
@@ -207,6 +208,29 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
     std::fill(t->pixels_.begin(), t->pixels_.end(), pack(Color(1, 0, 1, 1)));
   }
   c.byName.emplace(key, t);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return std::shared_ptr<Texture>();
+  };
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return fail("no such file");
+  int w = 0, h = 0;
+  // A PNG names its size before its pixels: an absurd one is refused before anything is decoded.
+  std::ifstream probe(path, std::ios::binary);
+  char sig[4] = {};
+  if (probe.read(sig, 4) && std::memcmp(sig, "\x89PNG", 4) == 0 && !pngSize(path, w, h))
+    return fail("not a PNG of a sensible size");
+  SDL_Surface* s = loadRGBA(path);
+  if (!s) return fail(IMG_GetError());
+  std::shared_ptr<Texture> t(new Texture(s->w, s->h, path));
+  for (int y = 0; y < s->h; ++y)
+    SDL_memcpy(t->pixels_.data() + static_cast<size_t>(y) * s->w, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+               static_cast<size_t>(s->w) * 4);
+  SDL_FreeSurface(s);
   return t;
 }
 

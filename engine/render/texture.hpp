@@ -35,6 +35,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // A PNG by resource name ("art/ui/button_green" -> <assets>/art/ui/button_green.png). Cached by name.
   // A missing or unreadable file gives a magenta placeholder and one log line per name, never a crash.
   static std::shared_ptr<Texture> Load(std::string_view name);
+  // A picture file outside the assets (one that another program writes and rewrites), decoded now and not
+  // cached. Null when it cannot be read; `error` then says why.
+  static std::shared_ptr<Texture> LoadFile(const std::string& path, std::string* error = nullptr);
   // A blank texture to paint on (SetPixel + Apply).
   static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::clear());
   static std::shared_ptr<Texture> FromPicture(const Picture& picture, std::string name = {});

@@ -4,7 +4,9 @@
 #include <map>
 #include <set>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/store/settings_store.hpp"
 
 namespace engine {
@@ -16,6 +18,10 @@ struct StoreState {
   std::map<std::string, StoreValue, std::less<>> values;
   std::set<std::string, std::less<>> pendingKeys;  // set or deleted since the last successful Save
   bool clearFirst = false;                          // DeleteAll since the last successful Save
+  std::vector<StoreProblem> problems;               // not yet taken by the game
+  bool saveFailureReported = false;                 // once per open store
+  float autoSaveEvery = 0;                          // 0: off
+  float pendingFor = 0;                             // frame time since the oldest unsaved change
 };
 
 StoreState& state() {
@@ -28,7 +34,54 @@ void attach(StoreState& s, std::unique_ptr<StoreBackend> backend) {
   s.values.clear();
   s.pendingKeys.clear();
   s.clearFirst = false;
+  s.problems.clear();
+  s.saveFailureReported = false;
+  s.pendingFor = 0;
   for (auto& [key, value] : s.backend->LoadAll()) s.values.insert_or_assign(std::move(key), std::move(value));
+  if (auto problem = s.backend->OpenProblem()) {
+    // A backend that said at opening that it cannot save needs no second word when a save fails.
+    s.saveFailureReported = problem->kind != StoreProblem::Kind::KeptAside;
+    s.problems.push_back(std::move(*problem));
+  }
+}
+
+bool hasPending(const StoreState& s) { return !s.pendingKeys.empty() || s.clearFirst; }
+
+// One commit of everything pending; `light` is the frequent save during play.
+bool commitPending(StoreState& s, bool light) {
+  if (!hasPending(s)) return true;
+  std::vector<std::pair<std::string, StoreValue>> changed;
+  std::vector<std::string> deleted;
+  for (const auto& key : s.pendingKeys) {
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
+      changed.emplace_back(key, it->second);
+    } else if (!s.clearFirst) {
+      deleted.push_back(key);
+    }
+  }
+  const bool ok = light ? s.backend->CommitLight(s.clearFirst, changed, deleted)
+                        : s.backend->Commit(s.clearFirst, changed, deleted);
+  if (!ok) {
+    if (!s.saveFailureReported) {
+      s.saveFailureReported = true;
+      s.problems.push_back({StoreProblem::Kind::SaveFailed, s.backend->Describe(), {}, s.backend->LastFailure()});
+    }
+    return false;
+  }
+  s.pendingKeys.clear();
+  s.clearFirst = false;
+  s.pendingFor = 0;
+  return true;
+}
+
+void autoSaveTick() {
+  auto& s = state();
+  if (s.autoSaveEvery <= 0 || !s.backend || !hasPending(s)) return;
+  s.pendingFor += Time::unscaledDeltaTime();
+  if (s.pendingFor < s.autoSaveEvery) return;
+  // A failed attempt waits a whole interval again rather than retrying every frame.
+  if (!commitPending(s, true)) s.pendingFor = 0;
 }
 
 // A read or write before Open must not crash: it gets a memory store, and Open later replaces it.
@@ -78,6 +131,10 @@ void SettingsStore::Close() {
   s.pendingKeys.clear();
   s.clearFirst = false;
   s.openedByCaller = false;
+  s.problems.clear();
+  s.saveFailureReported = false;
+  s.autoSaveEvery = 0;
+  s.pendingFor = 0;
 }
 
 // The stand-in memory store does not count: whoever checks wants to know whether the real one is there.
@@ -122,24 +179,27 @@ void SettingsStore::DeleteAll() {
   s.clearFirst = true;
 }
 
-bool SettingsStore::Save() {
-  auto& s = ready();
-  if (s.pendingKeys.empty() && !s.clearFirst) return true;
-  std::vector<std::pair<std::string, StoreValue>> changed;
-  std::vector<std::string> deleted;
-  for (const auto& key : s.pendingKeys) {
-    auto it = s.values.find(key);
-    if (it != s.values.end()) {
-      changed.emplace_back(key, it->second);
-    } else if (!s.clearFirst) {
-      deleted.push_back(key);
-    }
-  }
-  if (!s.backend->Commit(s.clearFirst, changed, deleted)) return false;
-  s.pendingKeys.clear();
-  s.clearFirst = false;
-  return true;
+bool SettingsStore::Save() { return commitPending(ready(), false); }
+
+void SettingsStore::SaveAtMostEvery(float seconds) {
+  static const bool hooked = [] {
+    Engine::AddLateUpdateHook("settings-store-autosave", autoSaveTick);
+    return true;
+  }();
+  (void)hooked;
+  auto& s = state();
+  s.autoSaveEvery = seconds > 0 ? seconds : 0;
+  s.pendingFor = 0;
 }
+
+std::vector<StoreProblem> SettingsStore::TakeProblems() {
+  auto& s = state();
+  std::vector<StoreProblem> taken;
+  taken.swap(s.problems);
+  return taken;
+}
+
+bool SettingsStore::HasProblems() { return !state().problems.empty(); }
 
 std::vector<std::pair<std::string, StoreValue>> SettingsStore::Entries() {
   auto& s = ready();

@@ -4,7 +4,9 @@
 // commit sits in the WAL, in the OS page cache), but it syncs the WAL only at checkpoints, so a power
 // cut or an OS crash could take the last few Saves with it. FULL syncs the WAL at every commit: once
 // Save returns true the change survives any crash, and a crash can only lose what was not saved.
-// Saves happen after important changes, not every frame, so one fsync per Save is affordable.
+// Saves happen after important changes, not every frame, so one fsync per Save is affordable. The
+// light commits of the periodic save during play run at NORMAL: an fsync costs milliseconds, more than
+// a frame can spare every few seconds, and the next full Save syncs their pages too.
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdio.h>
@@ -13,7 +15,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 
@@ -55,7 +59,9 @@ class Statement {
 
 struct Connection {
   sqlite3* db = nullptr;
-  Statement selectAll, upsert, deleteOne, deleteAll, begin, commit, rollback;
+  bool readOnly = false;
+  bool hasTable = true;  // a read-only file may be a database without our table yet: an empty store
+  Statement selectAll, upsert, deleteOne, deleteAll, begin, commit, rollback, syncNormal, syncFull;
 
   Connection() = default;
   Connection(const Connection&) = delete;
@@ -64,9 +70,17 @@ struct Connection {
   ~Connection() { sqlite3_close_v2(db); }
 };
 
+// Why a file could not be used decides what becomes of it: only a damaged file is moved aside.
+enum class Fault {
+  Damaged,  // not a database, or not ours, or failing its integrity check
+  Access,   // cannot be opened for writing: a read-only file or folder, missing rights
+  Busy,     // another program holds it
+  Other,    // out of memory, a full disk...: the file may well be fine
+};
+
 struct OpenFailure {
   std::string reason;
-  bool fileAtFault = true;  // false: the file may be fine (locked by another process, disk full...)
+  Fault fault = Fault::Damaged;
 };
 
 OpenFailure failure(sqlite3* db, int rc, const char* doing) {
@@ -74,12 +88,19 @@ OpenFailure failure(sqlite3* db, int rc, const char* doing) {
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+      return {std::move(reason), Fault::Busy};
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_IOERR:
+      return {std::move(reason), Fault::Access};
     case SQLITE_NOMEM:
     case SQLITE_FULL:
     case SQLITE_INTERRUPT:
-      return {std::move(reason), false};
+      return {std::move(reason), Fault::Other};
     default:
-      return {std::move(reason), true};
+      return {std::move(reason), Fault::Damaged};
   }
 }
 
@@ -98,15 +119,20 @@ bool readRows(Connection& c, std::vector<std::pair<std::string, StoreValue>>* ro
   while ((*rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     if (!rows) continue;
     std::string key = columnText(stmt, 0);
+    const int stored = sqlite3_column_type(stmt, 2);
     switch (sqlite3_column_int(stmt, 1)) {
-      case kTypeInt:
-        rows->emplace_back(std::move(key), static_cast<int32_t>(sqlite3_column_int(stmt, 2)));
+      case kTypeInt: {
+        // Another program may have put a wider number here: the nearest 32-bit value, not its low bits.
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        rows->emplace_back(std::move(key), static_cast<int32_t>(std::clamp<sqlite3_int64>(
+                                               v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
         break;
+      }
       case kTypeFloat:
-        // SQLite keeps a NaN as NULL.
-        rows->emplace_back(std::move(key), sqlite3_column_type(stmt, 2) == SQLITE_NULL
-                                               ? std::numeric_limits<float>::quiet_NaN()
-                                               : static_cast<float>(sqlite3_column_double(stmt, 2)));
+        // SQLite keeps a NaN as NULL; text or bytes under a float are no number either.
+        rows->emplace_back(std::move(key), stored == SQLITE_INTEGER || stored == SQLITE_FLOAT
+                                               ? static_cast<float>(sqlite3_column_double(stmt, 2))
+                                               : std::numeric_limits<float>::quiet_NaN());
         break;
       case kTypeString:
         rows->emplace_back(std::move(key), columnText(stmt, 2));
@@ -119,12 +145,46 @@ bool readRows(Connection& c, std::vector<std::pair<std::string, StoreValue>>* ro
   return *rc == SQLITE_DONE;
 }
 
+// How a connection opens the file: for reading and writing, or only reading (when writing is refused),
+// at last as an unchangeable file (a WAL file in a read-only folder, where SQLite cannot make its -shm).
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+
+// A file name as an SQLite URI path: the characters that end or escape a path there are escaped.
+std::string uriPath(const std::string& path) {
+  std::string out;
+  for (char ch : path) {
+    if (ch == '%' || ch == '?' || ch == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(ch));
+      out += hex;
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 // Opens the file and proves it usable: readable as a database, passes the integrity check, and
 // its table reads to the end.
-std::variant<std::unique_ptr<Connection>, OpenFailure> openConnection(const std::string& path) {
+std::variant<std::unique_ptr<Connection>, OpenFailure> openConnection(const std::string& path,
+                                                                       OpenMode mode = OpenMode::ReadWrite) {
   auto c = std::make_unique<Connection>();
-  int rc = sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = SQLITE_OK;
+  switch (mode) {
+    case OpenMode::ReadWrite:
+      rc = sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      break;
+    case OpenMode::ReadOnly:
+      rc = sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READONLY, nullptr);
+      break;
+    case OpenMode::Immutable:
+      rc = sqlite3_open_v2(("file:" + uriPath(path) + "?immutable=1").c_str(), &c->db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      break;
+  }
   if (rc != SQLITE_OK) return failure(c->db, rc, "opening");
+  // Opened for writing, SQLite quietly falls back to reading a file the system will not let it write.
+  c->readOnly = mode != OpenMode::ReadWrite || sqlite3_db_readonly(c->db, "main") == 1;
   sqlite3_extended_result_codes(c->db, 1);
   sqlite3_busy_timeout(c->db, kBusyTimeoutMs);
   // Until the file proves sound, closing must not checkpoint a WAL into it (or delete that WAL):
@@ -138,7 +198,22 @@ std::variant<std::unique_ptr<Connection>, OpenFailure> openConnection(const std:
     rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return failure(c->db, rc, "integrity check");
     const std::string verdict = columnText(check.get(), 0);
-    if (verdict != "ok") return OpenFailure{"integrity check: " + verdict, true};
+    if (verdict != "ok") return OpenFailure{"integrity check: " + verdict, Fault::Damaged};
+  }
+  if (c->readOnly) {
+    // Nothing may be written: no journal switch, no table made. A database without the table is empty.
+    Statement table;
+    rc = table.Prepare(c->db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'settings'");
+    if (rc != SQLITE_OK) return failure(c->db, rc, "reading");
+    rc = sqlite3_step(table.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failure(c->db, rc, "reading");
+    c->hasTable = rc == SQLITE_ROW;
+    if (c->hasTable) {
+      rc = c->selectAll.Prepare(c->db, "SELECT key, type, value FROM settings ORDER BY key");
+      if (rc != SQLITE_OK) return failure(c->db, rc, "preparing");
+      if (!readRows(*c, nullptr, &rc)) return failure(c->db, rc, "reading the table");
+    }
+    return c;
   }
   {
     Statement mode;
@@ -157,6 +232,8 @@ std::variant<std::unique_ptr<Connection>, OpenFailure> openConnection(const std:
   if (rc != SQLITE_OK) return failure(c->db, rc, "creating the table");
 
   const std::pair<Statement*, const char*> statements[] = {
+      {&c->syncNormal, "PRAGMA synchronous=NORMAL"},
+      {&c->syncFull, "PRAGMA synchronous=FULL"},
       {&c->selectAll, "SELECT key, type, value FROM settings ORDER BY key"},
       {&c->upsert,
        "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"
@@ -226,13 +303,13 @@ std::variant<std::string, std::string> moveAside(const std::string& path) {
 
 class SqliteBackend final : public StoreBackend {
  public:
-  SqliteBackend(std::string path, std::unique_ptr<Connection> connection)
-      : path_(std::move(path)), c_(std::move(connection)) {}
+  SqliteBackend(std::string path, std::unique_ptr<Connection> connection, std::optional<StoreProblem> problem = {})
+      : path_(std::move(path)), c_(std::move(connection)), problem_(std::move(problem)) {}
 
   std::vector<std::pair<std::string, StoreValue>> LoadAll() override {
     std::vector<std::pair<std::string, StoreValue>> rows;
     int rc = SQLITE_OK;
-    if (!readRows(*c_, &rows, &rc)) {
+    if (c_->hasTable && !readRows(*c_, &rows, &rc)) {
       Debug::Log("Settings store: reading " + path_ + " failed: " + sqlite3_errmsg(c_->db));
     }
     return rows;
@@ -240,6 +317,8 @@ class SqliteBackend final : public StoreBackend {
 
   bool Commit(bool clearFirst, const std::vector<std::pair<std::string, StoreValue>>& changed,
               const std::vector<std::string>& deleted) override {
+    // Read-only: said once when opening; every save would only fail the same way.
+    if (c_->readOnly) return false;
     int rc = c_->begin.Run();
     bool ok = rc == SQLITE_DONE;
     if (ok && clearFirst) ok = (rc = c_->deleteAll.Run()) == SQLITE_DONE;
@@ -272,35 +351,77 @@ class SqliteBackend final : public StoreBackend {
       failing_ = false;
       return true;
     }
-    const std::string why = sqlite3_errmsg(c_->db);
+    lastFailure_ = sqlite3_errmsg(c_->db);
     if (!sqlite3_get_autocommit(c_->db)) c_->rollback.Run();
     // One line per run of failures: a full disk must not flood the log with every Save.
-    if (!failing_) Debug::Log("Settings store: saving to " + path_ + " failed (" + why + "), will retry");
+    if (!failing_) Debug::Log("Settings store: saving to " + path_ + " failed (" + lastFailure_ + "), will retry");
     failing_ = true;
     return false;
   }
 
-  std::string Describe() const override { return "SQLite file " + path_; }
+  bool CommitLight(bool clearFirst, const std::vector<std::pair<std::string, StoreValue>>& changed,
+                   const std::vector<std::string>& deleted) override {
+    if (c_->readOnly) return false;
+    c_->syncNormal.Run();
+    const bool ok = Commit(clearFirst, changed, deleted);
+    c_->syncFull.Run();
+    return ok;
+  }
+
+  std::string Describe() const override { return path_; }
+  std::string LastFailure() const override { return lastFailure_; }
+  std::optional<StoreProblem> OpenProblem() const override { return problem_; }
 
  private:
   std::string path_;
   std::unique_ptr<Connection> c_;
+  std::optional<StoreProblem> problem_;
   bool failing_ = false;
+  std::string lastFailure_;
 };
 
 // Stands in when no usable file could be had: the game runs on, but nothing is saved.
 class UnavailableBackend final : public StoreBackend {
  public:
-  explicit UnavailableBackend(std::string path) : path_(std::move(path)) {}
+  explicit UnavailableBackend(StoreProblem problem) : problem_(std::move(problem)) {}
   std::vector<std::pair<std::string, StoreValue>> LoadAll() override { return {}; }
   bool Commit(bool, const std::vector<std::pair<std::string, StoreValue>>&, const std::vector<std::string>&) override {
     return false;
   }
-  std::string Describe() const override { return "SQLite file " + path_ + " (not available)"; }
+  std::string Describe() const override { return problem_.path; }
+  std::optional<StoreProblem> OpenProblem() const override { return problem_; }
 
  private:
-  std::string path_;
+  StoreProblem problem_;
 };
+
+std::unique_ptr<StoreBackend> unavailable(StoreProblem::Kind kind, const std::string& path, const std::string& detail) {
+  Debug::Log("Settings store: could not open " + path + " (" + detail + "), changes will not be saved");
+  return std::make_unique<UnavailableBackend>(StoreProblem{kind, path, {}, detail});
+}
+
+// What stands at the path, when it is not a file SQLite may open: a folder, a device, a socket...
+std::optional<std::string> notAFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);  // through links: what the link points at counts
+  if (ec || !fs::exists(status) || fs::is_regular_file(status)) return std::nullopt;
+  if (fs::is_directory(status)) return "it is a folder";
+  return "it is not a regular file";
+}
+
+// The file cannot be written: read what it holds, and save nothing.
+std::unique_ptr<StoreBackend> openReadOnly(const std::string& path, const std::string& whyNotWritable) {
+  auto attempt = openConnection(path, OpenMode::ReadOnly);
+  if (std::holds_alternative<OpenFailure>(attempt)) attempt = openConnection(path, OpenMode::Immutable);
+  if (auto* c = std::get_if<std::unique_ptr<Connection>>(&attempt)) {
+    Debug::Log("Settings store: " + path + " cannot be written (" + whyNotWritable +
+               "), read it and will save nothing");
+    return std::make_unique<SqliteBackend>(path, std::move(*c),
+                                           StoreProblem{StoreProblem::Kind::ReadOnly, path, {}, whyNotWritable});
+  }
+  return unavailable(StoreProblem::Kind::CannotOpen, path,
+                     whyNotWritable + "; reading it failed too: " + std::get<OpenFailure>(attempt).reason);
+}
 
 }  // namespace
 
@@ -309,31 +430,46 @@ std::unique_ptr<StoreBackend> OpenSqliteBackend(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);  // a failure shows when opening
 
-  auto first = openConnection(path);
-  if (auto* c = std::get_if<std::unique_ptr<Connection>>(&first)) return std::make_unique<SqliteBackend>(path, std::move(*c));
-  const OpenFailure problem = std::get<OpenFailure>(first);
+  // Never opened, never moved: SQLite would treat a folder as a broken file and a device as an empty one.
+  if (auto what = notAFile(path)) return unavailable(StoreProblem::Kind::NotAFile, path, *what);
 
-  if (!problem.fileAtFault || !exists(path)) {
-    Debug::Log("Settings store: could not open " + path + " (" + problem.reason + "), changes will not be saved");
-    return std::make_unique<UnavailableBackend>(path);
+  auto first = openConnection(path);
+  if (auto* c = std::get_if<std::unique_ptr<Connection>>(&first)) {
+    if ((*c)->readOnly) {
+      (*c).reset();
+      return openReadOnly(path, "the file is read-only");
+    }
+    return std::make_unique<SqliteBackend>(path, std::move(*c));
   }
+  const OpenFailure problem = std::get<OpenFailure>(first);
+  switch (problem.fault) {
+    case Fault::Busy: return unavailable(StoreProblem::Kind::InUse, path, problem.reason);
+    case Fault::Other: return unavailable(StoreProblem::Kind::CannotOpen, path, problem.reason);
+    case Fault::Access:
+      if (exists(path)) return openReadOnly(path, problem.reason);
+      return unavailable(StoreProblem::Kind::CannotOpen, path, problem.reason);
+    case Fault::Damaged: break;
+  }
+  if (!exists(path)) return unavailable(StoreProblem::Kind::CannotOpen, path, problem.reason);
   const auto moved = moveAside(path);
   if (moved.index() == 1) {
     Debug::Log("Settings store: " + path + " is unusable (" + problem.reason + ") and could not be moved aside (" +
                std::get<1>(moved) + "), changes will not be saved");
-    return std::make_unique<UnavailableBackend>(path);
+    return std::make_unique<UnavailableBackend>(
+        StoreProblem{StoreProblem::Kind::CannotOpen, path, {}, problem.reason + "; moving it aside failed: " + std::get<1>(moved)});
   }
   const std::string& keptAt = std::get<0>(moved);
+  const StoreProblem keptAside{StoreProblem::Kind::KeptAside, path, keptAt, problem.reason};
   auto second = openConnection(path);
   if (auto* c = std::get_if<std::unique_ptr<Connection>>(&second)) {
     Debug::Log("Settings store: " + path + " could not be used (" + problem.reason + "), moved it to " + keptAt +
                " and started with an empty store");
-    return std::make_unique<SqliteBackend>(path, std::move(*c));
+    return std::make_unique<SqliteBackend>(path, std::move(*c), keptAside);
   }
   Debug::Log("Settings store: " + path + " could not be used (" + problem.reason + "), moved it to " + keptAt +
              " but could not create a new one (" + std::get<OpenFailure>(second).reason +
              "), changes will not be saved");
-  return std::make_unique<UnavailableBackend>(path);
+  return std::make_unique<UnavailableBackend>(keptAside);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ Vector2 edgePoint(float angle) {
 std::vector<Vector2> FillTriangles(FillMethod method, int origin, bool clockwise, float amount) {
   const float a = Mathf::Clamp01(amount);
   std::vector<Vector2> tris;
-  if (a <= 0) return tris;
+  if (!(a > 0)) return tris;  // also NaN, which no clamp removes and which crashes the software rasteriser
   if (method != FillMethod::Radial360) {
     Rect r = LinearFillRect(method, origin, a);
     Vector2 p0{r.x, r.y}, p1{r.x, r.yMax()}, p2{r.xMax(), r.yMax()}, p3{r.xMax(), r.y};

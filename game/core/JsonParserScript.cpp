@@ -10,7 +10,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/scene_preparation.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 
 namespace petnook {
 using engine::Debug;
@@ -48,6 +48,19 @@ int32_t integer(const json& v, const Path& at) {
 }
 
 int32_t intMember(const json& obj, const char* k, const Path& at) { return integer(member(obj, k, at), at.key(k)); }
+
+// Prices, unlock levels and bonuses below zero would pay the player for buying or take coins at a level-up.
+int32_t atLeast(int32_t n, int32_t least, const Path& at) {
+  if (n < least) fail(at, "expected at least " + std::to_string(least) + ", found " + std::to_string(n));
+  return n;
+}
+int32_t notNegativeMember(const json& obj, const char* k, const Path& at) {
+  return atLeast(intMember(obj, k, at), 0, at.key(k));
+}
+
+// Row 0 holds the place of level 0, row 1 is the starting level, and the row after the last playable level
+// is looked up as its next: a table of fewer rows has no level to play.
+constexpr size_t kFewestLevelRows = 3;
 }  // namespace
 
 JsonParserScript::JsonParserScript() {
@@ -117,10 +130,10 @@ std::vector<Item> JsonParserScript::GetItems(const std::string& room, const std:
     if (!title.is_string()) fail(ip.key("title"), "expected a string");
     Item it;
     it.name = title.get<std::string>();
-    it.levelUnlock = intMember(e, "levelUnlock", ip);
-    it.price = intMember(e, "price", ip);
-    it.gems = intMember(e, "gems", ip);
-    it.altPrice = intMember(e, "altPrice", ip);
+    it.levelUnlock = notNegativeMember(e, "levelUnlock", ip);
+    it.price = notNegativeMember(e, "price", ip);
+    it.gems = notNegativeMember(e, "gems", ip);
+    it.altPrice = notNegativeMember(e, "altPrice", ip);
     out.push_back(std::move(it));
   }
   return out;
@@ -131,13 +144,25 @@ std::vector<Level> JsonParserScript::GetLevels(const std::string& key) {
   const json& rows = member(_data, key, root);
   const Path kp = root.key(key);
   if (!rows.is_array()) fail(kp, "expected an array");
+  if (rows.size() < kFewestLevelRows)
+    fail(kp, "expected at least " + std::to_string(kFewestLevelRows) +
+                 " rows (level 0, the starting level and the one after the last playable level), found " +
+                 std::to_string(rows.size()));
   std::vector<Level> out;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Path rp = kp.index(i);
     const json& row = rows[i];
     if (!row.is_array() || row.size() < 4) fail(rp, "expected an array of four integers");
-    out.push_back({integer(row[0], rp.index(0)), integer(row[1], rp.index(1)), integer(row[2], rp.index(2)),
-                   integer(row[3], rp.index(3))});
+    const Level level{integer(row[0], rp.index(0)), integer(row[1], rp.index(1)), integer(row[2], rp.index(2)),
+                      integer(row[3], rp.index(3))};
+    // A level-up makes the reached row's number the current level: it must be the row's own.
+    if (level.level != static_cast<int32_t>(i))
+      fail(rp.index(0), "expected the row's own number " + std::to_string(i) + ", found " + std::to_string(level.level));
+    // Row 0 only holds a place; from the starting level on, each level needs experience to reach.
+    if (i > 0) atLeast(level.xpRequired, 1, rp.index(1));
+    atLeast(level.coinBonus, 0, rp.index(2));
+    atLeast(level.gemBonus, 0, rp.index(3));
+    out.push_back(level);
   }
   return out;
 }

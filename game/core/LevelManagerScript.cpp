@@ -1,6 +1,7 @@
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/SceneId.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.hpp"
@@ -16,14 +17,17 @@
 #include "game/core/AnimBits.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
+#include "game/core/JsonParserScript.hpp"
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_TimeManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/core/TalkingRoom.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 
 namespace petnook {
 using engine::Debug;
@@ -50,6 +54,7 @@ LevelManagerScript::~LevelManagerScript() {
 
 void LevelManagerScript::Awake() {
   if (!alreadyStarted) AdManager::ShowFirstStartInterstitial();
+  audioRecorderScript = sceneManagaerRef ? sceneManagaerRef->GetComponent<TalkingRoom>() : nullptr;
   Instance = this;
   characterAnimator = character ? character->GetComponentInChildren<engine::Animator>(true) : nullptr;
   NeedsDesign::SetCurrent(this);
@@ -61,7 +66,7 @@ void LevelManagerScript::Awake() {
 void LevelManagerScript::Start() {
   if (!alreadyStarted) AdManager::ShowInterstitial();
   if (!alreadyStarted) CheckRatingPrompt();
-  if (managerTemplate) PopUpManagerScript::CreateIfMissing(managerTemplate);
+  SharedPopups::CreateIfMissing(managerTemplate);
   s_coinDisplay = coinDisplay;
   s_gemDisplay = gemDisplay;
   CheckStates();
@@ -84,7 +89,11 @@ void LevelManagerScript::Start() {
   else GoToLivingRoom();
   ui::SetActive(character, false);
   AdManager::ShowBanner();
-  if (!ui::IsShown(rateMenu)) ui::SetActive(character, true);  // the pet waits behind the rating prompt
+  if (!ui::IsShown(rateMenu)) {  // the pet and the native ad wait behind the rating prompt
+    ui::SetActive(character, true);
+    // The rooms' panel: a start in the bedroom shows only the bedroom's own.
+    if (activeRoom != Rooms::Bedroom) NativeADControl::ShowNativeAd();
+  }
   alreadyStarted = true;
 }
 
@@ -116,6 +125,7 @@ void LevelManagerScript::Tick() {
   RefreshDisplays();
   if (!canSpin) ui::SetText(spinTimer, S_TimeManager::SpinTimerTick());
   CheckStates();
+  CheckBedroomState();
   SaveManagersValues();
 }
 
@@ -241,69 +251,84 @@ void LevelManagerScript::UpdateGemAndCoinDisplays(int coinValue, int gemValue) {
   CoinAndLevelManager::SaveCoinsAndGems();
 }
 
+namespace {
+// The bar's length at a level: the next row's requirement.
+int requirementAt(int level) { return JsonParserScript::GetNextLevelRequirementsData(level + 1).xpRequired; }
+
+// The bar's fill for an amount of experience at a level; full at the top level.
+float fillFor(int xp, int level) {
+  if (level >= CoinAndLevelManager::TopLevel()) return 1;
+  const int req = requirementAt(level);
+  return req > 0 ? engine::Mathf::Clamp01(static_cast<float>(xp) / static_cast<float>(req)) : 0;
+}
+}  // namespace
+
 void LevelManagerScript::BruteUpdateDisplays(int currentXp, int, int requiredXp, int level) {
   if (!Instance) return;
-  ui::SetFill(Instance->xpFillDisplay, requiredXp != 0 ? static_cast<float>(currentXp) / static_cast<float>(requiredXp) : 0);
-  Instance->xpBarFill_ = requiredXp != 0 ? static_cast<float>(currentXp) / static_cast<float>(requiredXp) : 0;
+  Instance->shownLevel_ = level;
+  Instance->xpBarFill_ = fillFor(currentXp, level);
+  ui::SetFill(Instance->xpFillDisplay, Instance->xpBarFill_);
   ui::SetText(Instance->xpDisplay, std::to_string(currentXp) + "/" + std::to_string(requiredXp));
   ui::SetText(Instance->levelDisplay, std::to_string(level));
 }
 
 void LevelManagerScript::XpChange(int xpInc) {
   fillRectSizeX = ui::Width(xpFillDisplay);
-  StartSequence(NewLerpXP(xpInc));
+  CoinAndLevelManager::GrantXp(xpInc);
+  if (!xpBarAnimating_) StartSequence(NewLerpXP());
 }
 
-engine::Sequence LevelManagerScript::AnimateBarTo(float target) {
+// Fills the bar toward `target` at a tenth a second, the label counting the points the fill stands for.
+engine::Sequence LevelManagerScript::AnimateBarTo(float target, int level, int targetXp) {
+  const int req = requirementAt(level);
   while (xpBarFill_ < target) {
     ui::SetActive(particles, true);
     xpBarFill_ = engine::Mathf::MoveTowards(xpBarFill_, target, 0.1f * engine::Time::deltaTime());
     ui::SetFill(xpFillDisplay, xpBarFill_);
     ui::SetAnchoredPosition(particles, {fillRectSizeX * xpBarFill_, 0});
-    const int req = CoinAndLevelManager::nextLevel.xpRequired;
-    ui::SetText(xpDisplay, std::to_string(static_cast<int>(std::ceil(xpBarFill_ * static_cast<float>(req)))) + "/" +
-                               std::to_string(req));
+    const int shown = std::min(targetXp, static_cast<int>(std::lround(xpBarFill_ * static_cast<float>(req))));
+    ui::SetText(xpDisplay, std::to_string(shown) + "/" + std::to_string(req));
     co_await engine::EndOfFrame{};
   }
 }
 
-engine::Sequence LevelManagerScript::NewLerpXP(int xpInc) {
+// The bar catches up with the ledger, however many grants came meanwhile: to full and over for each level
+// the ledger rose (each shown once, with the level-up scene), then to the experience in the level.
+engine::Sequence LevelManagerScript::NewLerpXP() {
   using M = CoinAndLevelManager;
-  float target = static_cast<float>(M::xp + xpInc) / static_cast<float>(M::nextLevel.xpRequired);
-  const float overflow = target - 1.0f;
-  target = engine::Mathf::Clamp01(target);
-  M::xp += xpInc;
-  co_await AnimateBarTo(target);
-  if (overflow > 0 && !didLevelUp) {
-    didLevelUp = true;
-    M::LevelUP();
-    BruteUpdateDisplays(0, 0, M::nextLevel.xpRequired, M::currentLevel.level);
-    // The excess over the old requirement carries into the new level (single precision, rounded up).
-    const int carry = static_cast<int>(std::ceil(overflow * static_cast<float>(M::currentLevel.xpRequired)));
-    StartSequence(LerpOnLevelUp(carry));
-    if (engine::SceneManager::IsRegistered(Index(SceneId::LevelUp))) {
-      checkState = false;
-      ui::SetActive(s_char, false);
-      engine::SceneManager::LoadSceneAdditive(Index(SceneId::LevelUp));
-    } else {
-      Debug::Log("Level " + std::to_string(M::currentLevel.level) + " reached; the level-up scene is not available");
+  xpBarAnimating_ = true;
+  for (;;) {
+    if (shownLevel_ < M::currentLevel.level) {
+      co_await AnimateBarTo(1, shownLevel_, requirementAt(shownLevel_));
+      didLevelUp = true;
+      BruteUpdateDisplays(0, 0, requirementAt(shownLevel_ + 1), shownLevel_ + 1);  // the bar restarts empty
+      ShowLevelReached();
+      Debug::Log("called LEVEL UP LERP");
+      continue;
     }
-    M::SetValues(M::currentLevel.level, M::xp, M::totalCoins);
-    AdManager::HideBanner();
+    const float target = fillFor(M::xp, shownLevel_);
+    if (xpBarFill_ >= target) break;
+    co_await AnimateBarTo(target, shownLevel_, M::xp);
   }
-  M::SetXPState();
+  // Exactly what the ledger holds (a lowered one too).
+  BruteUpdateDisplays(M::xp, 0, M::nextLevel.xpRequired, M::currentLevel.level);
   ui::SetActive(particles, false);
+  didLevelUp = false;
+  xpBarAnimating_ = false;
 }
 
-engine::Sequence LevelManagerScript::LerpOnLevelUp(int xpInc) {
-  using M = CoinAndLevelManager;
-  Debug::Log("called LEVEL UP LERP");
-  const float target =
-      engine::Mathf::Clamp01(static_cast<float>(M::xp + xpInc) / static_cast<float>(M::nextLevel.xpRequired));
-  M::xp += xpInc;
-  co_await AnimateBarTo(target);
-  didLevelUp = false;
-  ui::SetActive(particles, false);
+void LevelManagerScript::ShowLevelReached() {
+  if (ui::IsShown(showerRoomMenu)) GoToToalet();
+  if (engine::SceneManager::IsRegistered(Index(SceneId::LevelUp))) {
+    checkState = false;
+    ui::SetActive(s_char, false);
+    StopRecorder();
+    if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->Stop();
+    engine::SceneManager::LoadSceneAdditive(Index(SceneId::LevelUp));
+  } else {
+    Debug::Log("Level " + std::to_string(shownLevel_) + " reached; the level-up scene is not available");
+  }
+  AdManager::HideBanner();
 }
 
 void LevelManagerScript::AddXp() { XpChange(65); }
@@ -322,6 +347,7 @@ void LevelManagerScript::QuitApp() {
 void LevelManagerScript::Reset() {
   Instance = nullptr;
   characterAnimator = nullptr;
+  audioRecorderScript = nullptr;
   s_canvas = s_char = s_wcHolder = nullptr;
   s_coinDisplay = s_gemDisplay = nullptr;
   s_goToToaletButton = nullptr;

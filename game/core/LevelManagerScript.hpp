@@ -25,6 +25,8 @@ class Button;
 
 namespace petnook {
 
+class TalkingRoom;
+
 class LevelManagerScript : public engine::Component, public NeedsDesign {
  public:
   LevelManagerScript();
@@ -58,6 +60,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   std::vector<std::pair<engine::GameObject*, int>> petSortingByHolder;
   int petSortingBase = 0;  // the order the pet's parts are built with
   engine::GameObject* changeRoomHolder = nullptr;
+  engine::GameObject* sceneManagaerRef = nullptr;  // carries the talking room
   engine::GameObject* canvas = nullptr;
   engine::GameObject* character = nullptr;
   engine::GameObject *leftEye = nullptr, *rightEye = nullptr, *neck = nullptr;
@@ -81,6 +84,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // ---- statics ----
   static inline LevelManagerScript* Instance = nullptr;
   static inline engine::Animator* characterAnimator = nullptr;
+  static inline TalkingRoom* audioRecorderScript = nullptr;  // stops listening on nearly every room change
   static inline engine::GameObject* s_canvas = nullptr;
   static inline engine::GameObject* s_char = nullptr;
   static inline engine::GameObject* s_wcHolder = nullptr;
@@ -151,6 +155,11 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // Badge counts of new furnishings per room (the furnishing inventory fills them).
   static inline int livingroomTotalNewITEMS = 0, kitchenTotalNewITEMS = 0, toaletTotalNewITEMS = 0,
                     bedroomTotalNewITEMS = 0;
+  // The furnishing menu and the wardrobe (which live in the rooms module) take the back key while one of
+  // them is open: they set this while they exist; it answers whether the key was theirs.
+  static inline std::function<bool()> furnishingBackKey;
+  // The level-up popup waiting while a menu covers the house, or none.
+  static inline engine::Ref<engine::GameObject> newLevelUpPopup;
 
   // ---- need meters ----
   void InitManagers();
@@ -171,9 +180,10 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // ---- currencies and experience ----
   static void UpdateGemAndCoinDisplays(int coinValue, int gemValue);
   static void BruteUpdateDisplays(int currentXp, int xpChange, int requiredXp, int level);
+  // The one way to grant experience: the ledger takes the points at once (CoinAndLevelManager::GrantXp),
+  // and the bar animates after it.
   void XpChange(int xpInc);
-  engine::Sequence NewLerpXP(int xpInc);
-  engine::Sequence LerpOnLevelUp(int xpInc);
+  engine::Sequence NewLerpXP();
   void AddXp();
   void GodMode();
   void EraseAllSettings();
@@ -189,7 +199,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   engine::GameObject* recorderRoomButton = nullptr;  // shown only while the recorder is on
   engine::Template spinMenuTemplate;                 // the prize wheel's panel
   engine::Ref<engine::GameObject> newSpinMenu;
-  bool shouldSetSpinTime = true;  // claiming starts a new cool-down; the balloon's spin clears it
+  bool shouldSetSpinTime = true;  // a spin taken starts a new cool-down; the balloon's gift spin clears it
   static constexpr float kAskForPremissionDelay = 5;
 
   // The rating prompt, once per process on the first main-scene start.
@@ -203,8 +213,19 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void AskForRecordingPremission();
   void GivePremissionToRecordAudioFromAS(const std::string& answer);
   void ShowSpinMenu();
+  // The wheel opened for the balloon's watched video: its spin leaves the cool-down alone.
+  void ShowGiftSpinMenu();
+  // What the wheel tells the house: its spin began; it stopped, so the spin is taken (the cool-down is
+  // stored then, and flushed with the prize); the prize is on screen.
+  void SpinStarted();
+  void SpinTaken();
+  void PrizeShown();
   void Claim();
   void CloseSpinMenu();
+  // The back key over the wheel: a taken spin is claimed, an untouched wheel just closes. While the wheel
+  // turns the back key waits.
+  void LeaveSpinMenuByBackKey();
+  bool SpinTurning() const { return spinTurning_; }
   // The wheel button's own animation: lively while a spin is free, still while it is locked.
   static void AnimateSpinButton(bool free);
   void ActivateBaloon();
@@ -236,13 +257,19 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   static void Reset();
 
  private:
-  engine::Sequence AnimateBarTo(float target);
+  engine::Sequence AnimateBarTo(float target, int level, int targetXp);
+  void ShowLevelReached();  // the bar has shown a level-up: the level-up scene comes up
+  int shownLevel_ = 0;      // the level the bar shows; behind the ledger while it animates
+  bool xpBarAnimating_ = false;
   void CommonRoomTail(Rooms room);
   void ExitTail(bool clickButtonStop, bool interstitial);
   void PlacePet(engine::Vector3 pos, float scale);
   void SortPetFor(engine::GameObject* holder);
   void ClickIfEntering(engine::GameObject* holder);
   bool entryClicked_ = false;
+  bool wakeUpPending_ = false;  // the bedroom check started the delayed wake-up
+  bool spinTurning_ = false;     // the open wheel turns or waits to show its prize
+  bool spinTimeStored_ = false;  // the open wheel's spin is taken (and its cool-down stored, unless a gift)
   void UseController(const std::string& controller);
   void ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown);
   float xpBarFill_ = 0;  // the bar's fill, kept here too so the animation runs without a bar

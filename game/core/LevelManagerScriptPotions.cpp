@@ -14,9 +14,10 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/uikit/Panels.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/core/UsePotionScript.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -33,7 +34,7 @@ int pointsToFill(float meter) { return static_cast<int>(std::ceil((1.0f - meter)
 bool paid(int32_t price) {
   if (!UsePotionScript::useGems) return true;
   if (CoinAndLevelManager::totalGems < price) {
-    if (PopUpManagerScript::Instance) PopUpManagerScript::Instance->ShowNotificationPopup(kNotEnoughGems);
+    SharedPopups::Notify(kNotEnoughGems);
     return false;
   }
   CoinAndLevelManager::totalGems -= price;
@@ -49,16 +50,7 @@ void reportVideo(const char* potion) {
 
 void LevelManagerScript::ShowUsePotionPanel(int potionID) {
   potionToUseId = potionID;
-  if (!potionPanelTemplate || !canvas) {
-    Debug::Log("The potion panel has no template or no canvas to go on");
-    return;
-  }
-  newPotionMenu = engine::Instantiate(potionPanelTemplate, canvas->transform());
-  if (auto* rt = engine::ui::RectTransform::Of(newPotionMenu.get())) {
-    rt->localScale = {1, 1, 1};
-    rt->Stretch();
-    rt->localPosition = {0, 0, 0};
-  }
+  newPotionMenu = ui::OpenPanel(potionPanelTemplate, canvas, "potion panel");
   StopRecorder();
 }
 

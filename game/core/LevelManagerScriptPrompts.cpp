@@ -17,9 +17,11 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/S_TimeManager.hpp"
-#include "game/core/UiBits.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/uikit/Panels.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 
 namespace petnook {
 using engine::Debug;
@@ -57,19 +59,6 @@ engine::BoxCollider* baloonCollider(engine::GameObject* baloon) {
 
 engine::Animator* animatorOf(engine::GameObject* go) { return go ? go->GetComponent<engine::Animator>() : nullptr; }
 
-void showPanelOverCanvas(engine::GameObject* panel) {
-  if (auto* rt = engine::ui::RectTransform::Of(panel)) {
-    rt->Stretch();
-    rt->localScale = {1, 1, 1};
-    rt->localPosition = {0, 0, 0};
-  }
-}
-
-void removePanel(engine::Ref<engine::GameObject>& panel) {
-  if (engine::GameObject* go = panel.get()) engine::Destroy(go);
-  panel = {};
-}
-
 void stopEffects() {
   if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->Stop();
 }
@@ -85,6 +74,7 @@ bool LevelManagerScript::ExposePromptOperations() {
   ExposeWithArg("GivePremissionToRecordAudioFromAS",
                 [this](const engine::MessageArg& a) { GivePremissionToRecordAudioFromAS(a.asString()); });
   Expose("ShowSpinMenu", [this] { ShowSpinMenu(); });
+  Expose("ShowGiftSpinMenu", [this] { ShowGiftSpinMenu(); });
   Expose("Claim", [this] { Claim(); });
   Expose("CloseSpinMenu", [this] { CloseSpinMenu(); });
   Expose("ActivateBaloon", [this] { ActivateBaloon(); });
@@ -122,11 +112,12 @@ void LevelManagerScript::RateApp() {
   if (engine::Scene* s = engine::SceneManager::GetActiveScene(); s && s->name() == "MainScene") ui::SetActive(character, true);
 }
 
-// The decline button hides the prompt itself. Showing the native ad panel again waits for the native ads,
-// which are not in this build yet.
+// The decline button hides the prompt itself.
 void LevelManagerScript::DontRate() {
   isRecordingEnabled = tmpRecState;
   ui::SetActive(character, true);
+  // The rooms' panel; in the bedroom its own panel is the one that shows.
+  if (activeRoom != Rooms::Bedroom) NativeADControl::ShowNativeAd();
 }
 
 void LevelManagerScript::OpenAppInTheStore(const std::string& packageName) {
@@ -200,27 +191,45 @@ void LevelManagerScript::AnimateSpinButton(bool free) {
 
 void LevelManagerScript::ShowSpinMenu() {
   AdManager::HideBanner();
-  if (!spinMenuTemplate || !canvas) {
-    Debug::Log("The wheel panel has no template or no canvas to go on");
-    return;
-  }
-  newSpinMenu = engine::Instantiate(spinMenuTemplate, canvas->transform());
-  showPanelOverCanvas(newSpinMenu.get());
-  ui::SetActive(character, false);
+  newSpinMenu = ui::OpenPanel(spinMenuTemplate, canvas, "wheel panel");
+  spinTurning_ = spinTimeStored_ = false;
+  if (newSpinMenu) ui::SetActive(character, false);
 }
+
+void LevelManagerScript::SpinStarted() { spinTurning_ = true; }
+
+// At the stop, not at the claim: the wheel has just locked its button, and a tick in the pause before the
+// prize would light it again if the cool-down still counted from the last spin.
+void LevelManagerScript::SpinTaken() {
+  if (shouldSetSpinTime && !spinTimeStored_) S_TimeManager::SetLastSpinTime();
+  spinTimeStored_ = true;
+}
+
+void LevelManagerScript::PrizeShown() { spinTurning_ = false; }
 
 void LevelManagerScript::Claim() {
-  if (shouldSetSpinTime) S_TimeManager::SetLastSpinTime();
+  if (shouldSetSpinTime && !spinTimeStored_) S_TimeManager::SetLastSpinTime();
+  CloseSpinMenu();
+}
+
+// Every way off the wheel ends here: the next opening is the wheel button's again, which starts the
+// cool-down, even when this one was the balloon's gift.
+void LevelManagerScript::CloseSpinMenu() {
   shouldSetSpinTime = true;
+  spinTurning_ = spinTimeStored_ = false;
   ui::SetActive(character, true);
-  removePanel(newSpinMenu);
+  ui::ClosePanel(newSpinMenu);
   AdManager::ShowBanner();
 }
 
-void LevelManagerScript::CloseSpinMenu() {
-  ui::SetActive(character, true);
-  removePanel(newSpinMenu);
-  AdManager::ShowBanner();
+void LevelManagerScript::ShowGiftSpinMenu() {
+  shouldSetSpinTime = false;  // the balloon's video paid for this spin: the cool-down stays as it is
+  ShowSpinMenu();
+}
+
+void LevelManagerScript::LeaveSpinMenuByBackKey() {
+  if (spinTimeStored_) Claim();
+  else CloseSpinMenu();
 }
 
 // ---------------- the gift balloon ----------------
@@ -232,7 +241,6 @@ void LevelManagerScript::ActivateBaloon() {
 
 void LevelManagerScript::PopBaloon() {
   anim::Play(animatorOf(baloon), "puca", 0, 0);
-  shouldSetSpinTime = false;  // the spin it leads to is a gift: the cool-down stays as it is
   // Off at once, so a second tap before the popup can't pop it again.
   if (engine::BoxCollider* c = baloonCollider(baloon)) c->SetEnabled(false);
   Invoke("PlayBaloonPopAudio", kBaloonPopAudioDelay);
@@ -247,7 +255,7 @@ void LevelManagerScript::PlayBaloonPopAudio() {
 
 void LevelManagerScript::ShowBaloonPopup() {
   ui::SetActive(baloon, false);
-  if (PopUpManagerScript::Instance) PopUpManagerScript::Instance->ShowBaloonPopup();
+  if (SharedPopups* popups = SharedPopups::Get()) popups->ShowBaloonPopup();
   stopEffects();
   ui::SetActive(character, false);
   StopRecorder();

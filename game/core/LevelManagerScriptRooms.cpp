@@ -17,10 +17,13 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/core/TalkingRoom.hpp"
+#include "game/uikit/Panels.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/core/pet/ListeningLayer.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/NativeADControl.hpp"
 
 namespace petnook {
 using engine::SettingsStore;
@@ -35,8 +38,10 @@ void LevelManagerScript::PlayClickSound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayClickSound();
 }
 
-// The talking room stops listening and recording on every room change; it isn't in this build yet.
-void LevelManagerScript::StopRecorder() {}
+// The talking room stops listening and recording on every room change.
+void LevelManagerScript::StopRecorder() {
+  if (audioRecorderScript) audioRecorderScript->ClickButtonStop();
+}
 
 void LevelManagerScript::ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown) {
   for (auto& [go, on] : shown) ui::SetActive(go, on);
@@ -93,6 +98,7 @@ void LevelManagerScript::GoToLivingRoom() {
   S_HappinesManager::isUnhappy = S_HappinesManager::currentHappinesLevel < 0.5f;
   ui::SetActive(happinesPotionButton, S_HappinesManager::isUnhappy);
   anim::SetBool(characterAnimator, "isUnhappy", S_HappinesManager::isUnhappy);
+  NativeADControl::ShowNativeAd();
   DisplayPercents();
   RefreshNewItemDisplays();
   RepositionGlow(0);
@@ -116,6 +122,7 @@ void LevelManagerScript::GoToKitchen() {
   S_HungerManager::isHungry = S_HungerManager::currentHungerLevel < 0.5f;
   ui::SetActive(hungerPotionButton, S_HungerManager::isHungry);
   anim::SetBool(characterAnimator, "isHungry", S_HungerManager::isHungry);
+  NativeADControl::ShowNativeAd();
   DisplayPercents();
   StopSleeping();
   RefreshNewItemDisplays();
@@ -145,6 +152,7 @@ void LevelManagerScript::GoToToalet() {
     return;
   }
   StopRecorder();
+  NativeADControl::ShowNativeAd();
   UseController(defaultAnimator);
   anim::SetLayerWeight(characterAnimator, 1, 0);
   anim::SetLayerWeight(characterAnimator, 0, 1);
@@ -180,6 +188,11 @@ void LevelManagerScript::GoToBedroom() {
     anim::Play(characterAnimator, "spglavno", 0, 0);
     if (AudioManager::Instance) AudioManager::Instance->Play_spGlavno_Sound0();
     StartSleeping();
+    NativeADControl::HideNativeAd();
+    NativeADControl::ShowBedroomNativeAD();
+  } else {
+    NativeADControl::HideNativeAd();
+    NativeADControl::HideBedroomNativeAD();
   }
   isHit = false;
   checkState = false;
@@ -191,6 +204,7 @@ void LevelManagerScript::GoToBedroom() {
 
 void LevelManagerScript::GoToShowerRoom() {
   DisplayPercents();
+  NativeADControl::HideNativeAd();
   ShowOnly({{showerRoomMenu, true}, {livingRoomMenu, false}, {kitchenMenu, false}, {bedroomMenu, false},
             {toaletMenu, false}});
   PlacePet(showerRoomPos, petScale);
@@ -207,6 +221,7 @@ void LevelManagerScript::GoToShowerRoom() {
 }
 
 void LevelManagerScript::GoToRecordingRoom() {
+  NativeADControl::HideNativeAd();
   UseController(recordingRoomControler);
   anim::SetLayerWeight(characterAnimator, 1, 1);
   ShowOnly({{livingRoomMenu, false}, {livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, false},
@@ -216,6 +231,7 @@ void LevelManagerScript::GoToRecordingRoom() {
   if (activeRoom != Rooms::Recording) anim::Play(characterAnimator, "iddle", 1, 0);
   ui::SetActive(currencyDisplaysHolder, false);
   activeRoom = Rooms::Recording;
+  if (audioRecorderScript) audioRecorderScript->ActivatRecorderFromLivingroom();
   stopEffects();
   AdManager::HideBanner();
 }
@@ -287,21 +303,23 @@ void LevelManagerScript::HandleBackKey() {
     GoToToalet();
     return;
   } else if (ui::IsShown(recorderRoomHolder)) {
-    // Closing the recording room goes back to the living room.
-    GoToLivingRoom();
+    // The talking room closes its curtain and then goes back to the living room.
+    if (audioRecorderScript) audioRecorderScript->CloseRecordingRoom();
+    else GoToLivingRoom();
     return;
-  } else if (auto open = PopUpManagerScript::Instance ? PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder()
-                                                      : std::vector<PopUpManagerScript::OpenPopup>{};
-             !open.empty()) {
-    if (open.front().kind == PopUpManagerScript::PopupKind::Baloon && AudioManager::Instance &&
-        AudioManager::Instance->effectsAsrc)
-      AudioManager::Instance->effectsAsrc->mute = false;
-    PopUpManagerScript::Instance->RemovePopup(open.front().kind);
-  } else if (newSpinMenu && !newSpinMenu->IsDestroyed()) {
-    ui::SetActive(character, true);
-    engine::Destroy(newSpinMenu.get());
-  } else if (newPotionMenu && !newPotionMenu->IsDestroyed()) {
-    engine::Destroy(newPotionMenu.get());
+  } else if (const std::optional<PopupKind> open = SharedPopups::Get() ? SharedPopups::Get()->FirstOpenPopup() : std::nullopt) {
+    if (*open == PopupKind::Baloon) {
+      if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->mute = false;
+      ui::SetActive(character, true);  // as the popup's own close button does
+    }
+    SharedPopups::Get()->RemovePopup(*open);
+  } else if (furnishingBackKey && furnishingBackKey()) {
+    // the furnishing menu or the wardrobe stepped back
+  } else if (ui::IsOpen(newSpinMenu)) {
+    if (SpinTurning()) return;
+    LeaveSpinMenuByBackKey();
+  } else if (ui::IsOpen(newPotionMenu)) {
+    ui::ClosePanel(newPotionMenu);
   } else {
     StopRecorder();
     ui::SetActive(exitMenu, true);

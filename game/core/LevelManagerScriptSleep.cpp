@@ -13,7 +13,9 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/core/StoredNumbers.hpp"
+#include "game/shell/NativeADControl.hpp"
+#include "game/uikit/UiBits.hpp"
 
 namespace petnook {
 using engine::SettingsStore;
@@ -52,11 +54,13 @@ void LevelManagerScript::TurnLightOff() {
   showSwitchSprite(sleepButton, ligthOff);
   ui::SetActive(darknessObj, true);
   StopRecorder();
+  NativeADControl::ShowBedroomNativeAD();
 }
 
 void LevelManagerScript::TurnLightOn() {
   showSwitchSprite(sleepButton, lightOn);
   ui::SetActive(darknessObj, false);
+  NativeADControl::HideBedroomNativeAD();
 }
 
 void LevelManagerScript::StartSleeping() {
@@ -67,7 +71,7 @@ void LevelManagerScript::StartSleeping() {
 engine::Sequence LevelManagerScript::_Sleep() {
   float counter = 0;
   ui::SetText(sleepPercent, ceilPercent(S_SleepManager::currentSleepLevel));
-  if (SettingsStore::GetFloat("sleepValueBeforeSleep", 0) == 0) {
+  if (stored::Meter("sleepValueBeforeSleep").value_or(0) == 0) {
     SettingsStore::SetFloat("sleepValueBeforeSleep", S_SleepManager::currentSleepLevel);
     SettingsStore::Save();
   }
@@ -96,10 +100,11 @@ void LevelManagerScript::StopSleeping() {
 }
 
 void LevelManagerScript::WakeUp(bool playSound) {
+  wakeUpPending_ = false;
   ui::SetInteractable(sleepButton, true);
   SettingsStore::SetInt("sleepingNow", 0);
   if (S_SleepManager::isSleeping) {
-    const float rise = S_SleepManager::currentSleepLevel - SettingsStore::GetFloat("sleepValueBeforeSleep", 0);
+    const float rise = S_SleepManager::currentSleepLevel - stored::Meter("sleepValueBeforeSleep").value_or(0);
     XpChange(static_cast<int>(std::ceil(rise * 100.0f)));
   }
   S_SleepManager::isSleeping = false;
@@ -128,7 +133,11 @@ void LevelManagerScript::CheckBedroomState() {
   } else if (sleep > 0.99f) {
     ui::SetActive(sleepPotionButton, false);
     S_SleepManager::isSleepy = false;
-    if (S_SleepManager::isSleeping) StartSequence(_WakeUpDelayed());
+    // Every tick checks again while the wake-up waits its 1.1 s: one wake-up is enough.
+    if (S_SleepManager::isSleeping && !wakeUpPending_) {
+      wakeUpPending_ = true;
+      StartSequence(_WakeUpDelayed());
+    }
     anim::SetBool(characterAnimator, "isSleepy", false);
     anim::SetBool(characterAnimator, "isSleeping", false);
   }
@@ -141,6 +150,7 @@ void LevelManagerScript::UseWC() {
 
 engine::Sequence LevelManagerScript::_UseWC() {
   engine::Debug::Log("Using WC");
+  NativeADControl::HideNativeAd();
   StopRecorder();
   if (usingToaletTemplate && toaletMenu) {
     newUsingToaletObject = engine::Instantiate(usingToaletTemplate, toaletMenu->transform());
@@ -191,7 +201,10 @@ engine::Sequence LevelManagerScript::_UseWC() {
   CheckStates();
   S_WCManager::usingWC = false;
   S_WCManager::usingShower = false;
-  if (!ui::IsShown(exitMenu)) ui::SetActive(character, true);
+  if (!ui::IsShown(exitMenu)) {
+    ui::SetActive(character, true);
+    NativeADControl::ShowNativeAd();
+  }
 }
 
 void LevelManagerScript::EnableOrDisableWCButtons(bool enabled) {

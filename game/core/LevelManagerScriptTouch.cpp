@@ -20,7 +20,8 @@
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/Panels.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/core/pet/PetStateBehaviours.hpp"
 
 namespace petnook {
@@ -146,7 +147,7 @@ void LevelManagerScript::TouchHeld() {
 }
 
 void LevelManagerScript::TouchReleased() {
-  const bool panelOver = (newSpinMenu && !newSpinMenu->IsDestroyed()) || (newPotionMenu && !newPotionMenu->IsDestroyed());
+  const bool panelOver = ui::IsOpen(newSpinMenu) || ui::IsOpen(newPotionMenu);
   if (!panelOver && ui::IsShown(livingRoomMenu)) {
     const std::string collider = ColliderUnderPointer();
     if (!collider.empty() && !mouseMoved) ReleasedInLivingRoom(collider);

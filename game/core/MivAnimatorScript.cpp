@@ -11,6 +11,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/StoredNumbers.hpp"
 
 namespace petnook {
 namespace {
@@ -79,13 +80,12 @@ engine::SpriteRenderer* MivAnimatorScript::Layer(size_t i) const {
 }
 
 void MivAnimatorScript::LoadMakeUp() {
-  using engine::SettingsStore;
   for (size_t i = 0; i < kMakeUpMaterials.size(); ++i) {
     engine::SpriteRenderer* layer = Layer(i);
     if (!layer) continue;
     const std::string name = kMakeUpMaterials[i];
-    layer->color = {SettingsStore::GetFloat(name + "r", 0), SettingsStore::GetFloat(name + "g", 0),
-                    SettingsStore::GetFloat(name + "b", 0), SettingsStore::GetFloat(name + "a", 0)};
+    auto channel = [&](const char* c) { return stored::Meter((name + c).c_str()).value_or(0); };
+    layer->color = {channel("r"), channel("g"), channel("b"), channel("a")};
   }
 }
 
@@ -132,8 +132,7 @@ void MivAnimatorScript::ActivateShowerRoomWaterSplash() {
 }
 
 void MivAnimatorScript::ChangeGlassesParent() {
-  // Moving the glasses between head and paw belongs to the wardrobe, which this build does not have yet.
-  sayOnce("MivAnimatorScript: no wardrobe to move the glasses");
+  if (changeGlassesParent) changeGlassesParent();
 }
 
 }  // namespace petnook

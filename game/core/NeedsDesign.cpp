@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/store/settings_store.hpp"
+#include "game/core/StoredNumbers.hpp"
 
 namespace petnook {
 namespace {
@@ -22,10 +22,9 @@ namespace meter_math {
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 float StartValue(const char* key, float initialValue, float ratePerMin, int minutesAway) {
-  using engine::SettingsStore;
-  if (!SettingsStore::HasKey(key)) return initialValue;
-  const float stored = SettingsStore::GetFloat(key, initialValue);
-  const float fallen = stored + (ratePerMin / -100.0f) * static_cast<float>(minutesAway);
+  const std::optional<float> stored = stored::Meter(key);
+  if (!stored) return initialValue;
+  const float fallen = *stored + (ratePerMin / -100.0f) * static_cast<float>(minutesAway);
   return std::clamp(fallen, 0.01f, 1.0f);
 }
 }  // namespace meter_math

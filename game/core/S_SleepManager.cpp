@@ -7,6 +7,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/core/NeedsDesign.hpp"
 #include "game/core/S_TimeManager.hpp"
+#include "game/core/StoredNumbers.hpp"
 
 namespace petnook {
 using namespace meter_math;
@@ -15,11 +16,12 @@ using engine::SettingsStore;
 void S_SleepManager::Init() {
   const auto& d = NeedsDesign::Current();
   const int minutes = S_TimeManager::minutesSinceLastStart;
-  if (SettingsStore::HasKey("lastSleepLevel") && SettingsStore::GetInt("sleepingNow", 0) == 1) {
+  const std::optional<float> stored = stored::Meter("lastSleepLevel");
+  if (stored && SettingsStore::GetInt("sleepingNow", 0) == 1) {
     // The pet slept while the game was closed: the time away rested it.
     const float inc = d.sleepIncreasePerMin / 100.0f * static_cast<float>(minutes);
     engine::Debug::Log("inc since lasta start " + std::to_string(inc));
-    currentSleepLevel = std::clamp(SettingsStore::GetFloat("lastSleepLevel") + inc, 0.01f, 1.0f);
+    currentSleepLevel = std::clamp(*stored + inc, 0.01f, 1.0f);
   } else {
     currentSleepLevel = StartValue("lastSleepLevel", d.initialSleepValue, d.sleepDeclarationRatePerMin, minutes);
   }

@@ -26,16 +26,25 @@ std::string formatSpan(TimeSpan s) {
   return buf;
 }
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+// Absent, or an empty text: nothing was ever stored there.
+bool neverStored(const char* key) {
+  const std::optional<engine::StoreValue> v = SettingsStore::Get(key);
+  if (!v) return true;
+  const auto* text = std::get_if<std::string>(&*v);
+  return text && text->empty();
+}
 }  // namespace
 
 std::optional<DateTime> S_TimeManager::ReadStoredDate(const char* key) {
-  if (!SettingsStore::HasKey(key)) return std::nullopt;
-  const std::string text = SettingsStore::GetString(key, "");
-  if (text.empty()) return std::nullopt;
-  auto d = DateTime::Parse(text);
-  // A damaged value would otherwise stop the start-up; it counts as absent instead.
+  if (neverStored(key)) return std::nullopt;
+  const std::optional<engine::StoreValue> v = SettingsStore::Get(key);
+  const auto* text = std::get_if<std::string>(&*v);
+  std::optional<DateTime> d = text ? DateTime::Parse(*text) : std::nullopt;
+  // A damaged value (unreadable text, or a number where the text belongs) would otherwise stop the start
+  // or pass for a first start; it counts as absent instead.
   if (!d && loggedBadKeys().insert(key).second)
-    Debug::Log(std::string("Stored \"") + key + "\" is not a date (\"" + text + "\"); treated as absent");
+    Debug::Log(std::string("Stored \"") + key + "\" is not a date (" + (text ? "\"" + *text + "\"" : "a number") +
+               "); treated as absent");
   return d;
 }
 
@@ -45,7 +54,7 @@ void S_TimeManager::Init() {
   if (auto stored = ReadStoredDate("lastStart")) {
     oldDate = *stored;
     LevelManagerScript::firstStartEver = false;
-  } else if (SettingsStore::GetString("lastStart", "").empty()) {
+  } else if (neverStored("lastStart")) {
     Debug::Log("FIST START EVER");
     oldDate = DateTime::Now();
     SetState(oldDate);

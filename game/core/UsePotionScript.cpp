@@ -11,8 +11,8 @@
 #include "engine/ui/text.hpp"
 #include "game/core/AnimBits.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/UiBits.hpp"
-#include "game/rewards/PopUpManagerScript.hpp"
+#include "game/core/SharedPopups.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
 
 namespace petnook {
@@ -46,7 +46,7 @@ void videoCheck(void (LevelManagerScript::*potion)()) {
   LevelManagerScript* l = house();
   if (!l) return;
   if (AdManager::didFinishWatchingVideo) (l->*potion)();
-  else if (PopUpManagerScript::Instance) PopUpManagerScript::Instance->ShowNotificationPopup(kVideoFailed);
+  else SharedPopups::Notify(kVideoFailed);
 }
 }  // namespace
 

@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "game/host/SystemOpener.hpp"
 
 namespace petnook {
 using engine::Debug;
@@ -26,6 +28,11 @@ DesktopHost::DesktopHost(Settings s)
     : receivers(DefaultReceivers()),
       settings_(std::move(s)),
       permissions_(rememberedPermissions(settings_.rememberIn.empty() ? settings_.permissionsFile : settings_.rememberIn)) {
+  std::string error;
+  config_ = DesktopHostConfig::Load(settings_.configResource, &error);
+  // Without it the game plays on: no house ads, and the pages say they are not configured.
+  if (!error.empty()) Debug::Log("Host: " + error);
+  StartNativeAds();
   if (settings_.permissionsFile.empty()) return;
   std::ifstream in(settings_.permissionsFile);
   std::string line;
@@ -86,17 +93,48 @@ bool DesktopHost::Call(std::string_view method, std::string_view arg) {
   } else if (method == "RequestAudioRecordingPremission" || method == "RequestReadWritePremission") {
     const std::string which = method == "RequestAudioRecordingPremission" ? "audio" : "storage";
     overlay_ = {Overlay::Kind::PermissionDialog, 0, 0, which};
-  } else if (method == "Rate" || method == "Share" || method == "More" || method == "OpenAppInTheStore" ||
-             method == "ShareMore") {
-    Debug::Log("Host: " + std::string(method) + (arg.empty() ? "" : " " + std::string(arg)) + " (nothing to open on the desktop)");
-  } else if (method == "IsNativeAdLoaded") {
-    return false;
+  } else if (method == "Rate") {
+    Open("the store page", config_.StorePageFor(config_.ownPackage));
+  } else if (method == "OpenAppInTheStore") {
+    // The package name comes from a button of the scene; anything that isn't one opens nothing.
+    const std::string page = config_.StorePageFor(arg);
+    if (page.empty()) Debug::Log("Host: OpenAppInTheStore: \"" + std::string(arg) + "\" is not a package name");
+    else Open("the store page", page);
+  } else if (method == "More") {
+    Open("more games", config_.moreApps);
+  } else if (method == "Share") {
+    Open("sharing", config_.share);
+  } else if (method == "ShareMore") {
+    // The desktop shares a picture by showing it where it was saved.
+    std::error_code ec;
+    std::filesystem::create_directories(PicturesFolder(), ec);
+    Open("the pictures folder", engine::Application::FileURL(PicturesFolder()));
+  } else if (method == "createDirectoryAndSaveFile") {
+    Debug::Log("Host: createDirectoryAndSaveFile needs the picture itself");
+  } else {
+    bool answer = false;
+    if (CallNativeAd(method, arg, answer)) return answer;
+    Debug::Log("Host: no method " + std::string(method));
   }
   return false;
 }
 
+bool DesktopHost::CallWithPicture(std::string_view method, const std::vector<uint8_t>& png, std::string_view arg) {
+  if (method == "createDirectoryAndSaveFile") return SavePicture(png, arg);
+  Debug::Log("Host: " + std::string(method) + " takes no picture");
+  return false;
+}
+
+bool DesktopHost::OpenURL(std::string_view url) { return Open("the page", std::string(url)); }
+
 void DesktopHost::Tick(float dt) {
+  for (const std::string& why : desktop::ReapOpeners()) ShowToast("Could not open it: " + why);
   if (overlay_.kind != Overlay::Kind::Interstitial) sinceInterstitial_ += dt;
+  if (toast_.remaining > 0 && (toast_.remaining -= dt) <= 0) toast_ = {};
+  if (nativeAdDue_ >= 0 && (nativeAdDue_ -= dt) < 0) {
+    nativeAdDue_ = -1;
+    ServeHouseAd(nextAd_++);
+  }
   for (auto& t : timers_) t.remaining -= dt;
   for (auto it = timers_.begin(); it != timers_.end();) {
     if (it->remaining <= 0) {
@@ -137,6 +175,8 @@ bool DesktopHost::permissionGranted(const std::string& permission) const {
   auto it = permissions_.find(permission);
   return it != permissions_.end() && it->second;
 }
+
+void DesktopHost::ShowToast(std::string text) { toast_ = {std::move(text), settings_.toastLength}; }
 
 void DesktopHost::WriteAnalytics(std::string_view method, std::string_view arg) {
   if (settings_.analyticsLog.empty()) return;

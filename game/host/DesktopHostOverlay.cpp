@@ -52,6 +52,15 @@ void DesktopHostOverlay::Create() {
   });
   Label(deny->gameObject(), "Text", "Deny", {0, 0, 240, 88}, 34, kWhite, engine::TextAnchor::MiddleCenter, true);
   o->permission = perm->gameObject();
+
+  // A toast sits above the banner and the room buttons' row, and lets every tap through.
+  auto* toast = ColorPanel(canvas, "HostToast", Color(0.18f, 0.14f, 0.11f, 0.88f), {60, 1130, 600, 76});
+  toast->raycastTarget = false;
+  o->toastText = Label(toast->gameObject(), "Text", "", {16, 4, 568, 68}, 26, kWhite, engine::TextAnchor::MiddleCenter, true);
+  o->toastText->resizeTextForBestFit = true;
+  o->toastText->resizeTextMinSize = 16;
+  o->toastText->resizeTextMaxSize = 26;
+  o->toast = toast->gameObject();
   o->LateUpdate();
 }
 
@@ -65,6 +74,8 @@ void DesktopHostOverlay::LateUpdate() {
   show(interstitial, kind == Kind::Interstitial);
   show(video, kind == Kind::RewardedVideo);
   show(permission, kind == Kind::PermissionDialog);
+  show(toast, h && !h->toast().text.empty());
+  if (h && !h->toast().text.empty()) toastText->text = h->toast().text;
   if (kind == Kind::RewardedVideo) {
     const auto& ov = h->overlay();
     videoProgress->fillAmount = ov.length > 0 ? std::min(1.0f, ov.elapsed / ov.length) : 1;
@@ -73,7 +84,7 @@ void DesktopHostOverlay::LateUpdate() {
   }
   if (kind == Kind::PermissionDialog) {
     permissionText->text = h->overlay().permission == "audio" ? "Allow Petnook to record audio?"
-                                                              : "Allow Petnook to save pictures to your gallery?";
+                                                              : "Allow Petnook to save pictures in your Pictures folder?";
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Draws what the desktop host shows over the game (banner, interstitial, rewarded video, permission
-// dialog) with the game's UI kit, and turns the player's clicks on it into host answers. Lives on a
+// dialog, toast) with the game's UI kit, and turns the player's clicks on it into host answers. Lives on a
 // canvas above every other one, in the scene that survives scene changes.
 #include "engine/core/component.hpp"
 
@@ -27,6 +27,8 @@ class DesktopHostOverlay : public engine::Component {
   engine::ui::Text* videoCountdown = nullptr;
   engine::GameObject* permission = nullptr;
   engine::ui::Text* permissionText = nullptr;
+  engine::GameObject* toast = nullptr;
+  engine::ui::Text* toastText = nullptr;
 };
 
 }  // namespace petnook

@@ -9,7 +9,8 @@
 #include "engine/ui/text.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/Panels.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/rewards/PopupReferences.hpp"
 #include "game/rewards/RewardSounds.hpp"
 #include "game/shell/AdManager.hpp"
@@ -41,10 +42,7 @@ void wire(Button* button, std::function<void()> handler) {
   button->onClick.AddListener(std::move(handler));
 }
 
-void removePopup(engine::Ref<GameObject>& slot) {
-  if (GameObject* go = slot.get()) engine::Destroy(go);
-  slot = {};
-}
+void removePopup(engine::Ref<GameObject>& slot) { ui::ClosePanel(slot); }
 }  // namespace
 
 bool ShopScreenLink::PriceOnScreen() const {
@@ -67,21 +65,22 @@ PopUpManagerScript::PopUpManagerScript() {
 
 PopUpManagerScript::~PopUpManagerScript() {
   if (Instance == this) Instance = nullptr;
+  Unregister();
 }
 
 void PopUpManagerScript::Awake() {
   Instance = this;
+  RegisterAs(this);
   engine::DontDestroyOnLoad(gameObject());
 }
 
 void PopUpManagerScript::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  Unregister();
 }
 
 PopUpManagerScript* PopUpManagerScript::CreateIfMissing(const engine::Template& managerTemplate) {
-  if (Instance && !Instance->gameObject()->IsDestroyed()) return Instance;
-  Debug::Log("NEW MANAGER");
-  engine::Instantiate(managerTemplate);
+  SharedPopups::CreateIfMissing(managerTemplate);
   return Instance;
 }
 
@@ -92,24 +91,10 @@ PopupReferences* PopUpManagerScript::Place(const engine::Template& tmpl, engine:
   // Mini-game scenes and the make-up scene have no main canvas: notifications go on their own "Canvas".
   GameObject* parent = mainCanvas();
   if (!parent && notification) parent = GameObject::Find("Canvas");
-  if (!parent) {
-    Debug::Log("No canvas to show the popup on");
-    return nullptr;
-  }
-  if (!tmpl) {
-    Debug::Log("The popup has no template");
-    return nullptr;
-  }
+  GameObject* popup = ui::OpenPanel(tmpl, parent, "popup");
+  if (!popup) return nullptr;
   canvasParent = engine::ui::RectTransform::Of(parent);
-  GameObject* popup = engine::Instantiate(tmpl, parent->transform());
   slot = popup;
-  if (auto* rt = engine::ui::RectTransform::Of(popup)) {
-    rt->localScale = {1, 1, 1};
-    rt->localRotation = {};
-    rt->Stretch();  // both corner offsets zero: it fills the parent
-    rt->anchoredPosition = {0, 0};
-    rt->localPosition = {0, 0, 0};
-  }
   auto* refs = popup->GetComponentInChildren<PopupReferences>(true);
   if (!refs) Debug::Log("The popup template has no PopupReferences");
   return refs;
@@ -248,7 +233,7 @@ void PopUpManagerScript::WatchVideoAndEnableSpin() {
 // The flag is read this once: a host answer that comes later grants nothing.
 void PopUpManagerScript::ShowSpinAfterVideo() {
   if (AdManager::didFinishWatchingVideo) {
-    if (LevelManagerScript::Instance) LevelManagerScript::Instance->ShowSpinMenu();
+    if (LevelManagerScript::Instance) LevelManagerScript::Instance->ShowGiftSpinMenu();
     AdManager::FlurryStackedEvent("WatchedVideo", "BaloonVideo");
   } else {
     showPet(true);
@@ -276,8 +261,14 @@ const engine::Ref<GameObject>& PopUpManagerScript::SlotOf(PopupKind kind) const 
 std::vector<PopUpManagerScript::OpenPopup> PopUpManagerScript::OpenPopupsInBackKeyOrder() const {
   std::vector<OpenPopup> open;
   for (PopupKind k : {PopupKind::BuyConfirmation, PopupKind::Notification, PopupKind::LevelTooLow, PopupKind::Baloon})
-    if (GameObject* go = SlotOf(k).get(); go && !go->IsDestroyed()) open.push_back({k, go});
+    if (ui::IsOpen(SlotOf(k))) open.push_back({k, SlotOf(k).get()});
   return open;
+}
+
+std::optional<PopupKind> PopUpManagerScript::FirstOpenPopup() const {
+  const std::vector<OpenPopup> open = OpenPopupsInBackKeyOrder();
+  if (open.empty()) return std::nullopt;
+  return open.front().kind;
 }
 
 void PopUpManagerScript::RemovePopup(PopupKind kind) { removePopup(SlotOf(kind)); }

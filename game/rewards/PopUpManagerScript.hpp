@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/core/SharedPopups.hpp"
 
 namespace petnook {
 
@@ -25,10 +26,9 @@ struct ShopScreenLink {
   bool Live() const { return owner.get() != nullptr; }
 };
 
-class PopUpManagerScript : public engine::Component {
+class PopUpManagerScript : public engine::Component, public SharedPopups {
  public:
-  // The four kinds, in the order the back key takes them.
-  enum class PopupKind { BuyConfirmation, Notification, LevelTooLow, Baloon };
+  using PopupKind = petnook::PopupKind;
   struct OpenPopup {
     PopupKind kind;
     engine::GameObject* popup;
@@ -56,11 +56,11 @@ class PopUpManagerScript : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  void ShowNotificationPopup(const std::string& message);
+  void ShowNotificationPopup(const std::string& message) override;
   void ShowAdaptLookShopPopup(const std::string& itemName, const std::string& price, bool useGems);
   void ShowLevelNotHighEnoughToBuy(const std::string& itemName, const std::string& levelRequired, int price,
                                    bool useGems);
-  void ShowBaloonPopup();
+  void ShowBaloonPopup() override;
 
   void CloseNotificationPoup();
   void CloseAdaptLookShopPopup();
@@ -78,11 +78,10 @@ class PopUpManagerScript : public engine::Component {
   // The popups on screen, in the order the back key removes them: buy confirmation, notification,
   // level-too-low, balloon.
   std::vector<OpenPopup> OpenPopupsInBackKeyOrder() const;
-  // Removes the latest popup of this kind without a sound (the back key plays its own click).
-  void RemovePopup(PopupKind kind);
+  std::optional<PopupKind> FirstOpenPopup() const override;
+  void RemovePopup(PopupKind kind) override;
 
-  // Creates the shared manager object from its template when no manager is registered (the main scene's
-  // first frame); returns the registered manager.
+  // The shared manager object made from its template unless one is registered; returns the manager.
   static PopUpManagerScript* CreateIfMissing(const engine::Template& managerTemplate);
   static void Reset();
 

@@ -5,12 +5,12 @@
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rewards/PopupReferences.hpp"
 #include "game/rewards/RewardTemplates.hpp"
-#include "game/rewards/RewardsLayout.hpp"
+#include "game/uikit/popup_build.hpp"
 
 namespace petnook::reward_templates {
 using engine::GameObject;
 using engine::TextAnchor;
-using namespace rewards_layout;
+using namespace build;
 
 namespace {
 engine::ui::Text* text(GameObject* parent, const std::string& name, build::Box box, int size, bool bold,

@@ -9,7 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/rewards/RewardTemplates.hpp"
-#include "game/rewards/RewardsLayout.hpp"
+#include "game/uikit/popup_build.hpp"
 #include "game/rewards/SpiningWheelPinScript.hpp"
 #include "game/rewards/SpinWheel.hpp"
 
@@ -17,7 +17,7 @@ namespace petnook::reward_templates {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using namespace rewards_layout;
+using namespace build;
 
 namespace {
 constexpr int kSegments = 12;

@@ -13,7 +13,8 @@
 #include "engine/ui/text.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/core/StoredNumbers.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/rewards/RewardSounds.hpp"
 #include "game/shell/AdManager.hpp"
 
@@ -104,6 +105,7 @@ void SpinWheel::StartSpinning() {
   reward_sounds::Click();
   show(spinButton, false);
   show(closeButton, false);  // no way out while the wheel turns
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->SpinStarted();
   randomTime = engine::Random::Range(2, 4);
   itemNumber = engine::Random::Range(0, static_cast<int>(prize.size()));
   StartSequence(SpinTheWheel(5.0f * static_cast<float>(randomTime),
@@ -131,12 +133,14 @@ engine::Sequence SpinWheel::SpinTheWheel(float time, float maxAngle) {
   spinning_ = false;
   LevelManagerScript::canSpin = false;
   LevelManagerScript::DisableSpin();
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->SpinTaken();
 
   co_await engine::Seconds{kPrizeDelay};
   ui::SetAnchoredPosition(wheelHolder, kHolderOutOfSight);
   reward_sounds::SpinningDone();
   if (itemWonBg) itemWonBg->SetActive(true);
   PayPrize(prizeIndex_);
+  if (LevelManagerScript::Instance) LevelManagerScript::Instance->PrizeShown();
   show(claimButton, true);
   LevelManagerScript::UpdateGemAndCoinDisplays(0, 0);
   SettingsStore::Save();
@@ -147,7 +151,7 @@ void SpinWheel::PayPrize(int index) {
   const Prize& p = kPrizes[static_cast<size_t>(index)];
   CoinAndLevelManager::totalCoins += p.coins;
   CoinAndLevelManager::totalGems += p.gems;
-  if (p.potionKey) SettingsStore::SetInt(p.potionKey, SettingsStore::GetInt(p.potionKey, 0) + 1);
+  if (p.potionKey) stored::AddToCount(p.potionKey, 1);
   switch (p.shown) {
     case Shown::Coins: SetSprites(coinsOrDiamondsWon, coinSprite, p.amount); break;
     case Shown::Gems: SetSprites(coinsOrDiamondsWon, diamondSprite, p.amount); break;

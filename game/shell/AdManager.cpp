@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/host_bridge.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/process_reset.hpp"
 
 namespace petnook {
@@ -32,14 +33,29 @@ void AdManager::FlurryStackedEvent(const std::string& name, const std::string& e
   CallHost("callFlurry", name + "***" + event);
 }
 
-bool AdManager::ParseAnswer(const std::string& text) {
-  std::string t = text;
+namespace {
+std::string lowered(std::string t) {
   std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return t;
+}
+// Anything but "true" counts as no, so a garbled answer never offers or pays for a video; it is logged as
+// the host's error.
+bool videoAnswer(const char* message, const std::string& text) {
+  const std::string t = lowered(text);
+  if (t != "true" && t != "false")
+    engine::Debug::Log(std::string("The host answered ") + message + " with \"" + text + "\", not True or False");
   return t == "true";
 }
+}  // namespace
 
-void AdManager::IzAS_statusRewardVideo(const std::string& text) { isVideoAvailable = ParseAnswer(text); }
-void AdManager::IzAS_OdgledaoVideo(const std::string& text) { didFinishWatchingVideo = ParseAnswer(text); }
+bool AdManager::ParseAnswer(const std::string& text) { return lowered(text) == "true"; }
+
+void AdManager::IzAS_statusRewardVideo(const std::string& text) {
+  isVideoAvailable = videoAnswer("IzAS_statusRewardVideo", text);
+}
+void AdManager::IzAS_OdgledaoVideo(const std::string& text) {
+  didFinishWatchingVideo = videoAnswer("IzAS_OdgledaoVideo", text);
+}
 
 void AdManager::EnsureReceiver() {
   if (engine::GameObject::FindIncludingInactive(kReceiverName)) return;

@@ -89,7 +89,8 @@ void buildSlot(GameObject* holder, const std::string& folder, const json& slot) 
       const engine::Vector3 ps = main->transform()->localScale;
       child->transform()->localScale = {1 / ps.x, 1 / ps.y, 1};
     }
-    sparkles->shown = stem.find("Royal") != std::string::npos;
+    sparkles->CaptureRestScales();
+    sparkles->SetRoyal(stem.find("Royal") != std::string::npos);
   }
   // After the royal children: they are the slot's first five.
   addCollider(main, slot.value("collider", std::string()));

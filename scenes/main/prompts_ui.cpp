@@ -6,7 +6,7 @@
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/UsePotionScript.hpp"
 #include "game/rewards/RewardTemplates.hpp"
-#include "game/rewards/RewardsLayout.hpp"
+#include "game/uikit/popup_build.hpp"
 #include "game/uikit/ui_build.hpp"
 #include "scenes/main/house_rooms.hpp"
 
@@ -33,13 +33,13 @@ engine::ui::Text* buttonText(engine::ui::Button* b, const std::string& text, Box
 }
 
 void buildRateMenu(GameObject* canvas, LevelManagerScript& l) {
-  GameObject* root = rewards_layout::PopupRoot(canvas->transform(), "rateMenu");
-  GameObject* frame = rewards_layout::PopupFrame(root, 290, 700, "art/ui/icon_star");
-  rewards_layout::Picture(frame, "Pet", "art/pet/pet_full", {195, 112, 210, 230});
+  GameObject* root = PopupRoot(canvas->transform(), "rateMenu");
+  GameObject* frame = PopupFrame(root, 290, 700, "art/ui/icon_star");
+  Picture(frame, "Pet", "art/pet/pet_full", {195, 112, 210, 230});
   Translated(Label(frame, "Question", "Do you like playing with your pet?", {40, 346, 520, 60}, 40, kInk,
                    engine::TextAnchor::MiddleCenter, true));
   for (int i = 0; i < 5; ++i)
-    rewards_layout::Picture(frame, "Star" + std::to_string(i), "art/ui/icon_star",
+    Picture(frame, "Star" + std::to_string(i), "art/ui/icon_star",
                             {90 + static_cast<float>(i) * 86, 412, 76, 76});
   Label(frame, "Ask", "Rate us with five stars!", {40, 494, 520, 50}, 30, kInk, engine::TextAnchor::MiddleCenter, false);
   // Declining hides the prompt here: the operation itself leaves it to the scene.
@@ -105,19 +105,19 @@ void buildBaloon(LevelManagerScript& l) {
 }
 
 GameObject* potionPanel(engine::Transform* parent) {
-  GameObject* root = rewards_layout::PopupRoot(parent, "potionPanel");
+  GameObject* root = PopupRoot(parent, "potionPanel");
   auto* panel = root->AddComponent<UsePotionScript>();
-  GameObject* frame = rewards_layout::PopupFrame(root, 360, 560, "art/ui/icon_plus");
+  GameObject* frame = PopupFrame(root, 360, 560, "art/ui/icon_plus");
   centrePivot(frame);  // it pops open and shrinks away about its centre
-  panel->potionPicture = rewards_layout::Picture(frame, "potionPicture", "art/ui/potion_happiness", {220, 120, 160, 200});
+  panel->potionPicture = Picture(frame, "potionPicture", "art/ui/potion_happiness", {220, 120, 160, 200});
   for (const char* s : {"potion_hunger", "potion_max", "potion_sleep", "potion_happiness"})
     panel->potionSprites.push_back(engine::Sprite::Load(std::string("art/ui/") + s));
   panel->closeMenu = Button(frame, "closeMenu", "art/ui/button_close", {508, 14, 96, 104}, {});
   panel->buyWithAd =
-      rewards_layout::IconButton(frame, "buyWithAd", "art/ui/button_green_wide", "art/ui/icon_video", {180, 380, 240, 100});
+      IconButton(frame, "buyWithAd", "art/ui/button_green_wide", "art/ui/icon_video", {180, 380, 240, 100});
   panel->buyWithGems = Button(frame, "buyWithGems", "art/ui/button_purple_wide", {180, 380, 240, 100}, {});
   Label(panel->buyWithGems->gameObject(), "price", "", {24, 0, 112, 88}, 44, kWhite, engine::TextAnchor::MiddleRight, true);
-  rewards_layout::Picture(panel->buyWithGems->gameObject(), "Gem", "art/ui/gem", {146, 14, 60, 60});
+  Picture(panel->buyWithGems->gameObject(), "Gem", "art/ui/gem", {146, 14, 60, 60});
   root->AddComponent<engine::Animator>()->SetController("animators/potion_panel");
   return root;
 }

@@ -54,6 +54,20 @@ TEST_F(HouseTest, ExactlyOneRoomHolderIsShownAfterEachEntry) {
   }
 }
 
+// Each room entry commits the store, so what the player did just before it survives a crash.
+TEST_F(HouseTest, EveryRoomChangeMakesTheSettingsDurable) {
+  StartHouse();
+  S_WCManager::currentWcLevel = 0.9f;  // the toilet's room, not its sequence
+  int n = 0;
+  for (const char* button : {"GoToKitchen", "GoToToalet", "GoToBedroom", "GoToLivingRoom"}) {
+    SCOPED_TRACE(button);
+    SettingsStore::SetInt("written before the room change", ++n);
+    ASSERT_EQ(Durable("written before the room change"), n == 1 ? -1 : n - 1);
+    Click(button);
+    EXPECT_EQ(Durable("written before the room change"), n);
+  }
+}
+
 TEST_F(HouseTest, BedroomScalesThePetTo18WhateverPetScaleIs) {
   StartHouse();
   l->petScale = 0.5f;
@@ -170,6 +184,28 @@ TEST_F(HouseTest, WakingAtTheTopPaysTheRiseAndClearsTheStart) {
   EXPECT_FALSE(S_SleepManager::isSleeping);
   EXPECT_EQ(CoinAndLevelManager::xp, xpBefore + 50);  // ceil((0.995.. - 0.5) * 100)
   EXPECT_FLOAT_EQ(SettingsStore::GetFloat("sleepValueBeforeSleep", -1), 0);
+}
+
+// Left asleep in the bedroom just short of rested: the sleep meter passes 0.99 while the game runs, and
+// the tick's bedroom check wakes the pet by itself, once, paying the rise.
+TEST_F(HouseTest, ASleepingPetWakesByItselfOnceRested) {
+  SettingsStore::SetInt("bedroomLast", 1);
+  SettingsStore::SetInt("sleepingNow", 1);
+  SettingsStore::SetFloat("lastSleepLevel", 0.985f);
+  SettingsStore::SetFloat("sleepValueBeforeSleep", 0.6f);
+  StartHouse();
+  ASSERT_EQ(LevelManagerScript::activeRoom, Rooms::Bedroom);
+  ASSERT_TRUE(S_SleepManager::isSleeping);
+  const int xpBefore = CoinAndLevelManager::xp;
+  // 0.6 % a minute: 0.0001 a tick, so 0.99 is passed after about 50 s.
+  harness->Seconds(40);
+  ASSERT_TRUE(S_SleepManager::isSleeping) << "woke at sleep " << S_SleepManager::currentSleepLevel;
+  harness->Seconds(30);
+  EXPECT_FALSE(S_SleepManager::isSleeping);
+  EXPECT_EQ(SettingsStore::GetInt("sleepingNow", -1), 0);
+  EXPECT_EQ(CoinAndLevelManager::xp, xpBefore + 40);  // ceil((0.99.. - 0.6) * 100)
+  harness->Seconds(600);  // rested: no second wake, nothing more paid
+  EXPECT_EQ(CoinAndLevelManager::xp, xpBefore + 40);
 }
 
 TEST_F(HouseTest, SleepBetweenEightyFiveAndNinetyNineKeepsTheSleepyFlag) {

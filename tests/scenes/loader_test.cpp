@@ -11,22 +11,21 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/SceneId.hpp"
 #include "scenes/game_boot.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 using namespace petnook;
 
-class LoaderTest : public ::testing::Test {
+class LoaderTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness.emplace();
-    RegisterScenes();
-    engine::SceneManager::LoadScene(0);
-    harness->Frames(1);  // the loading scene is built and awake; its first frame comes next
+    scene.index = Index(SceneId::Loading);
+    SceneTest::SetUp();  // the loading scene is built and awake; its first frame comes next
     loader = engine::GameObject::Find("Loader")->GetComponent<JsonParserScript>();
   }
+  void RegisterScene() override { RegisterScenes(); }
   std::string Percent() const { return loader->percentDisplay->text; }
-  std::optional<testing_support::Harness> harness;
   JsonParserScript* loader = nullptr;
 };
 
@@ -41,7 +40,7 @@ TEST_F(LoaderTest, ShowsZeroThenHidesTheBarAndWaitsForTheHost) {
   EXPECT_FALSE(loader->imageFill->transform()->parent()->gameObject()->activeSelf());
   EXPECT_EQ(harness->host()->CountOf("prikaziContinue"), 1);
   harness->Seconds(3);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);  // held until the host answers
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));  // held until the host answers
   EXPECT_EQ(Percent(), "100%");
   harness->Deliver("Loader", "nastaviContinueIzAS", "");
   harness->Seconds(0.5);
@@ -63,42 +62,54 @@ TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
   harness->Seconds(1);
   ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
   const int parsedLists = static_cast<int>(JsonParserScript::List(0).size());
-  engine::SceneManager::LoadScene(0);
+  engine::SceneManager::LoadScene(Index(SceneId::Loading));
   harness->Seconds(2);
   EXPECT_EQ(harness->host()->CountOf("prikaziContinue"), 1);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);  // no second load of the main scene
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));  // no second load of the main scene
   EXPECT_EQ(static_cast<int>(JsonParserScript::List(0).size()), parsedLists);
 }
 
 TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
-  testing_support::Harness harness;
-  const std::string dir = ::testing::TempDir() + "/petnook-broken-items";
-  std::filesystem::create_directories(dir);
-  {
-    std::ofstream f(dir + "/Items.json");
-    f << R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})";
+  nlohmann::json oneLevel;
+  std::ifstream(std::string(PETNOOK_SOURCE_ASSETS) + "/Items.json") >> oneLevel;
+  oneLevel["Levels"] = nlohmann::json::array({nlohmann::json::array({0, 0, 0, 0})});
+  struct Case {
+    std::string catalogue, expected;
+  };
+  const Case cases[] = {
+      {R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})",
+       "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer"},
+      // Every list in place but the level table: this used to stop the house's start with an uncaught error.
+      {oneLevel.dump(), "Items: \"Levels\": expected at least 3 rows"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    testing_support::Harness harness;
+    const std::string dir = ::testing::TempDir() + "/petnook-broken-items";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/Items.json") << c.catalogue;
+    auto roots = engine::Resources::Roots();
+    roots.insert(roots.begin(), dir);
+    engine::Resources::SetRoots(roots);
+    RegisterScenes();
+    engine::SceneManager::LoadScene(Index(SceneId::Loading));
+    harness.Seconds(2);
+    engine::Resources::Reset();
+    EXPECT_EQ(engine::Debug::Count(c.expected), 1);
+    auto* label = engine::GameObject::Find("catalogueError");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(c.expected), std::string::npos);
+    EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
+    engine::Debug::ClearLines();
   }
-  auto roots = engine::Resources::Roots();
-  roots.insert(roots.begin(), dir);
-  engine::Resources::SetRoots(roots);
-  RegisterScenes();
-  engine::SceneManager::LoadScene(0);
-  harness.Seconds(2);
-  engine::Resources::Reset();
-  const std::string expected = "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer";
-  EXPECT_EQ(engine::Debug::Count(expected), 1);
-  auto* label = engine::GameObject::Find("catalogueError");
-  ASSERT_NE(label, nullptr);
-  EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(expected), std::string::npos);
-  EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);
 }
 
 TEST(LoaderLanguage, TheChosenLanguageShowsOnTheHousesLabels) {
   testing_support::Harness harness;
   engine::SettingsStore::SetString("UsedLanguage", "local_de");
   RegisterScenes();
-  engine::SceneManager::LoadScene(0);
+  engine::SceneManager::LoadScene(Index(SceneId::Loading));
   harness.Frames(3);
   harness.Deliver("Loader", "nastaviContinueIzAS", "");
   harness.Seconds(1);

@@ -6,6 +6,8 @@ The SVGs are committed: the build only rasterises them. Run this after changing 
 SVGs under assets/art that no generator wrote any more are removed, so renamed pictures leave no
 stale copies behind.
 """
+import glob
+import importlib.util
 import os
 import sys
 
@@ -19,12 +21,28 @@ import gen_style  # noqa: E402
 import gen_rooms  # noqa: E402
 import gen_wheel  # noqa: E402
 import gen_prompts  # noqa: E402
+import gen_ads  # noqa: E402
+import gen_wardrobe  # noqa: E402
+import gen_voice  # noqa: E402
 
-GENERATORS = [gen_ui, gen_wheel, gen_prompts, gen_pet, gen_loading, gen_rooms, gen_style]
+GENERATORS = [gen_ui, gen_wheel, gen_prompts, gen_ads, gen_pet, gen_wardrobe, gen_loading, gen_rooms, gen_style,
+              gen_voice]
+
+
+def game_generators():
+    """Each mini-game keeps its art recipe in its own folder: game/minigames/<name>/art.py."""
+    mods = []
+    for path in sorted(glob.glob(os.path.join(artkit.ROOT, 'game', 'minigames', '*', 'art.py'))):
+        name = 'art_' + os.path.basename(os.path.dirname(path))
+        spec = importlib.util.spec_from_file_location(name, path)
+        mod = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(mod)
+        mods.append(mod)
+    return mods
 
 
 def main():
-    for gen in GENERATORS:
+    for gen in GENERATORS + game_generators():
         gen.generate()
     keep = set(artkit.written())
     removed = 0

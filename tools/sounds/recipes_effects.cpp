@@ -358,6 +358,12 @@ const std::vector<Recipe>& EffectRecipes() {
       }),
       fx("house/characterFallingAudio", fall),
       fx("house/characterHitTheFloorAudio", [] { return Thud(60, 0.35, 0.4f); }),
+      // The recording room's velvet curtain sliding along its rail: soft, low and slow.
+      fx("recording/curtainSwish", [] {
+        Buffer b = Whoosh(0.75, 500, 2200);
+        LowPass(b, 2600);
+        return b;
+      }),
       fx("house/_kupanjeIddle_Sound0", bathLoop, Kind::Ambience, true),
       fx("house/_spGlavno_Hrkanje", snoreLoop, Kind::Ambience, true),
       // The meal mixer.

@@ -167,6 +167,18 @@ PetRig BuildPet(Transform* parent, const PetOptions& options) {
   rig.glassesAnchor = anchor("glassesAnchor", made["head"]->transform(), {0, 1.22f, 0})->transform();
   rig.hand = anchor("hand", made["pawFront_R"]->transform(), {-0.02f, -0.3f, 0})->transform();
 
+  // Wardrobe layers: on the part they dress, drawn just above it (the suit over the belly but under the
+  // front legs and back paws, the sleeves over the legs).
+  auto layer = [&](const char* name, const char* part, int order) {
+    auto* go = GameObject::Create(name, made.at(part)->transform());
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sortingOrder = options.sortingOrderBase + order;
+    return sr;
+  };
+  rig.suit = layer("suit", "body", 5);
+  rig.leftSleeve = layer("sleeve_L", "legFront_L", 7);
+  rig.rightSleeve = layer("sleeve_R", "legFront_R", 7);
+
   rig.leftEye = made["eye_L"];
   rig.rightEye = made["eye_R"];
   rig.neck = made["neck"];
@@ -201,9 +213,21 @@ PetRig BuildPet(Transform* parent, const PetOptions& options) {
 }
 
 void ApplyFur(const PetRig& rig, std::string_view fur) {
+  ApplyFur(rig, fur, [](std::string_view) { return true; });
+}
+
+void ApplyFur(const PetRig& rig, std::string_view fur, const std::function<bool(std::string_view part)>& which) {
   const std::string folder = fur.empty() ? std::string() : "fur_" + std::string(fur) + "/";
   for (const PetPart& p : rig.furParts)
-    if (const PartSpec* s = specFor(p.name)) p.renderer->sprite = partSprite(*s, folder);
+    if (which(p.name))
+      if (const PartSpec* s = specFor(p.name)) p.renderer->sprite = partSprite(*s, folder);
+}
+
+engine::SpritePtr PartShapedSprite(std::string_view part, const std::string& art) {
+  const PartSpec* p = specFor(part);
+  const engine::SpritePtr whole = engine::Sprite::Load("art/" + art);
+  if (!p || !whole) return whole;
+  return engine::Sprite::Create(whole->texture, whole->rect, {p->px / p->w, 1 - p->py / p->h}, kPixelsPerUnit);
 }
 
 }  // namespace petnook

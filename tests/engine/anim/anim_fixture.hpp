@@ -15,7 +15,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace animtest {
 
@@ -47,20 +47,15 @@ class Probe : public engine::Component {
 };
 
 // A headless engine with one loaded scene; controllers are read from tests/engine/anim/data.
-class AnimTest : public ::testing::Test {
+class AnimTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness_ = std::make_unique<testing_support::Harness>();
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    harness_->Frames(1);
+    SceneTest::SetUp();
     engine::Resources::SetRoots({ANIM_TEST_DATA});
     engine::AnimatorController::ClearCache();
   }
   void TearDown() override {
-    harness_.reset();
-    engine::SceneManager::ClearRegistry();
+    SceneTest::TearDown();
     engine::Resources::Reset();
     engine::AnimatorController::ClearCache();
   }
@@ -94,8 +89,6 @@ class AnimTest : public ::testing::Test {
   static void Run(engine::Animator* a, float seconds, float step) {
     for (float t = 0; t < seconds - 1e-6f; t += step) a->Advance(step);
   }
-
-  std::unique_ptr<testing_support::Harness> harness_;
 };
 
 }  // namespace animtest

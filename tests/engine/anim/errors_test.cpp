@@ -32,7 +32,7 @@ TEST_F(AnimTest, UnknownReceiverIsReportedOnceAndTheGraphKeepsWorking) {
   auto* second = Puppet({"Known"}, "Second");
   auto* a = Animate(first, c);
   auto* b = Animate(second, c);
-  harness_->Seconds(3.0);
+  harness->Seconds(3.0);
   EXPECT_EQ(engine::Debug::Count("'NoSuchReceiver'"), 1);
   EXPECT_TRUE(HasError(*c, "broken_refs.json:5: ", "event 'NoSuchReceiver' of state 'BaseLayer.iddle' has no receiver"))
       << AllErrors(*c);
@@ -40,11 +40,11 @@ TEST_F(AnimTest, UnknownReceiverIsReportedOnceAndTheGraphKeepsWorking) {
   EXPECT_EQ(ProbeOf(second)->Count("Known"), 3);
 
   a->SetInteger("hits", 3);  // the sound transition on line 15
-  harness_->Frames(1);
+  harness->Frames(1);
   EXPECT_TRUE(a->GetCurrentStateInfo(0).IsName("sleep"));
   EXPECT_TRUE(b->GetCurrentStateInfo(0).IsName("iddle"));
   a->SetInteger("hits", 0);
-  harness_->Frames(1);
+  harness->Frames(1);
   EXPECT_TRUE(a->GetCurrentStateInfo(0).IsName("iddle")) << "sleep -> iddle on !isSleeping";
 }
 

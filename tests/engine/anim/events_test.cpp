@@ -147,12 +147,12 @@ TEST_F(AnimTest, ControllerSwappedByAnEventTakesOverAfterTheUpdate) {
 TEST_F(AnimTest, EnabledAnimatorsAdvanceEachFrameBeforeUpdate) {
   auto* pet = Puppet({"Breath"});
   auto* anim = Animate(pet, engine::AnimatorController::Load("puppet"));
-  harness_->Seconds(2.0);  // 120 frames of 1/60 s
+  harness->Seconds(2.0);  // 120 frames of 1/60 s
   EXPECT_EQ(ProbeOf(pet)->Count("Breath"), 2);
   EXPECT_NEAR(anim->GetCurrentStateInfo(0).normalizedTime, 2.0f, 1e-3f);
 
   anim->speed = 0.5f;
-  harness_->Seconds(1.0);
+  harness->Seconds(1.0);
   EXPECT_NEAR(anim->GetCurrentStateInfo(0).normalizedTime, 2.5f, 1e-3f);
 }
 

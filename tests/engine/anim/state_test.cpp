@@ -85,20 +85,20 @@ TEST_F(AnimTest, DisabledAnimatorStandsStillAndByDefaultStartsOverWhenBack) {
   auto* anim = Animate(pet, engine::AnimatorController::Load("puppet"));
   anim->keepStateOnDisable = true;
   anim->Play("mazenje");
-  harness_->Seconds(0.5);
+  harness->Seconds(0.5);
   anim->SetEnabled(false);
   const float before = anim->GetCurrentStateInfo(0).normalizedTime;
-  harness_->Seconds(1.0);
+  harness->Seconds(1.0);
   EXPECT_FLOAT_EQ(anim->GetCurrentStateInfo(0).normalizedTime, before);
   anim->SetEnabled(true);
-  harness_->Seconds(0.5);
+  harness->Seconds(0.5);
   EXPECT_NEAR(anim->GetCurrentStateInfo(0).normalizedTime, 0.5f, 1e-3f);
 
   anim->keepStateOnDisable = false;
   anim->SetBool("isSleeping", true);
   anim->SetLayerWeight(1, 1);
   pet->SetActive(false);
-  harness_->Frames(3);
+  harness->Frames(3);
   pet->SetActive(true);
   EXPECT_TRUE(anim->GetCurrentStateInfo(0).IsName("iddle"));
   EXPECT_FALSE(anim->GetBool("isSleeping"));

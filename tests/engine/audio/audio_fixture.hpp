@@ -9,16 +9,12 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
-class AudioFixture : public ::testing::Test {
+class AudioFixture : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness = std::make_unique<testing_support::Harness>();
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(0, "AudioTest", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    harness->Frames(1);
+    SceneTest::SetUp();
     engine::AudioSystem::UseSilentOutput(44100);
     engine::AudioSystem::SetOutputTap([this](const float* s, int frames) {
       mixed.insert(mixed.end(), s, s + static_cast<size_t>(frames) * 2);
@@ -26,8 +22,7 @@ class AudioFixture : public ::testing::Test {
   }
   void TearDown() override {
     engine::AudioSystem::SetOutputTap(nullptr);
-    harness.reset();
-    engine::SceneManager::ClearRegistry();
+    SceneTest::TearDown();
   }
 
   engine::AudioSource* MakeSource(const std::string& name = "Speaker") {
@@ -40,6 +35,5 @@ class AudioFixture : public ::testing::Test {
     return l;
   }
 
-  std::unique_ptr<testing_support::Harness> harness;
   std::vector<float> mixed;  // stereo, interleaved
 };

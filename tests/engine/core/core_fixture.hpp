@@ -10,23 +10,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "tests/support/scene_test.hpp"
 
 // A fresh engine with one loaded scene "Test" (build index 0), frames of 1/60 s.
-class CoreTest : public ::testing::Test {
+class CoreTest : public testing_support::SceneTest {
  protected:
-  void SetUp() override {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Debug::SetEchoToStderr(false);
-    engine::Debug::ClearLines();
-    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    Frame();
-  }
-  void TearDown() override {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-  }
   std::vector<std::string> j;  // a journal that outlives the scene teardown
   static void Frame(int n = 1, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) engine::Engine::RunFrame(dt);

@@ -52,3 +52,24 @@ TEST_F(SceneTest, RegistryByIndexAndName) {
   Frame();
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Test");
 }
+
+namespace {
+// Moves its own object to the scene that survives scene changes as it wakes, as the shared managers do.
+class Survivor : public engine::Component {
+ public:
+  void Awake() override { engine::DontDestroyOnLoad(gameObject()); }
+};
+}  // namespace
+
+// A root that leaves the scene while the scene wakes does not keep the roots after it asleep.
+TEST_F(CoreTest, RootsAfterOneThatSurvivesSceneChangesStillWake) {
+  using Journal = std::vector<std::string>;
+  SceneManager::Register(1, "Built", [this](Scene&) {
+    GameObject::Create("Manager")->AddComponent<Survivor>();
+    for (const char* name : {"Camera", "Player"}) GameObject::Create(name)->AddComponent<Recorder>(&j, name);
+  });
+  SceneManager::LoadScene(1);
+  Frame();
+  EXPECT_EQ(j, (Journal{"Camera.Awake", "Camera.OnEnable", "Player.Awake", "Player.OnEnable"}));
+  EXPECT_EQ(GameObject::Find("Manager")->scene(), SceneManager::PersistentScene());
+}

@@ -8,9 +8,23 @@ namespace {
 class Ticker : public Component {
  public:
   std::vector<double> times;
+  std::vector<int64_t> tickFrames, chainFrames;
+  int rescheduled = 0;
   Ticker() {
-    Expose("Tick", [this] { times.push_back(Time::time()); });
+    Expose("Tick", [this] {
+      times.push_back(Time::time());
+      tickFrames.push_back(Time::frameCount());
+    });
     Expose("CancelSelf", [this] { CancelInvoke("Tick"); });
+    // Schedules the next call at once, from inside the pass that fires the due calls.
+    Expose("Chain", [this] {
+      chainFrames.push_back(Time::frameCount());
+      Invoke("Tick", 0);
+    });
+    Expose("Again", [this] {
+      ++rescheduled;
+      Invoke("Again", 0);
+    });
   }
 };
 class SchedulerTest : public CoreTest {
@@ -68,4 +82,18 @@ TEST_F(SchedulerTest, TimeScaleZeroHoldsScheduledCalls) {
   Time::timeScale = 1;
   Frame(10);
   EXPECT_EQ(ticker->times.size(), 1u);
+}
+
+// A call scheduled while the due calls fire waits for the next pass, even when it is due at once: a call
+// that schedules another (or itself) with no delay lets the frame end first.
+TEST_F(SchedulerTest, ACallScheduledDuringAPassWaitsForTheNextPass) {
+  ticker->Invoke("Chain", 0.1f);
+  Frame(10);
+  ASSERT_EQ(ticker->chainFrames.size(), 1u);
+  ASSERT_EQ(ticker->tickFrames.size(), 1u);
+  EXPECT_EQ(ticker->tickFrames[0], ticker->chainFrames[0] + 1);
+
+  ticker->Invoke("Again", 0);
+  Frame(5);
+  EXPECT_EQ(ticker->rescheduled, 5);
 }

@@ -16,24 +16,13 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/physics2d/polygon_collider2d.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
-class Physics2DTest : public ::testing::Test {
+// Frames of exactly one fixed step.
+class Physics2DTest : public testing_support::SceneTest {
  protected:
-  Physics2DTest() : harness_(Options()) {
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    harness_.Frames(1);
-  }
-  ~Physics2DTest() override { engine::SceneManager::ClearRegistry(); }
-
-  static testing_support::HarnessOptions Options() {
-    testing_support::HarnessOptions o;
-    o.frameTime = engine::Time::fixedDeltaTime;
-    return o;
-  }
-  void Steps(int n) { harness_.Frames(n); }
+  Physics2DTest() { options.frameTime = engine::Time::fixedDeltaTime; }
+  void Steps(int n) { harness->Frames(n); }
 
   static engine::GameObject* Box(const std::string& name, engine::Vector2 pos, engine::Vector2 size) {
     auto* go = engine::GameObject::Create(name);
@@ -51,8 +40,6 @@ class Physics2DTest : public ::testing::Test {
   }
   static engine::Rigidbody2D* Body(engine::GameObject* go) { return go->GetComponent<engine::Rigidbody2D>(); }
   static engine::Vector2 Pos(engine::GameObject* go) { return go->transform()->position().xy(); }
-
-  testing_support::Harness harness_;
 };
 
 // Writes every callback as "<Kind>:<other object>" (stays only counted) and runs optional hooks.

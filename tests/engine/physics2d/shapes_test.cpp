@@ -114,6 +114,30 @@ TEST_F(Physics2DTest, ShapesFollowScaleOffsetAndFieldChanges) {
   EXPECT_EQ(Physics2D::OverlapPoint({10, 0.95f}), ball->GetComponent<CircleCollider2D>());  // larger of x, y
 }
 
+// A half turn about x hangs the shape below the object's position, as it does the picture, with or without a
+// body of its own; turning back lifts it again.
+TEST_F(Physics2DTest, AHalfTurnAboutXMirrorsTheShape) {
+  for (bool withBody : {false, true}) {
+    SCOPED_TRACE(withBody ? "on a body" : "static");
+    auto* pet = Box("Pet", {0, 0}, {1, 1});
+    if (withBody) pet->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* box = pet->GetComponent<BoxCollider2D>();
+    box->offset = {0, 1};
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), box);
+    pet->transform()->localRotation = Quaternion::Euler(180, 0, 0);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -1}), box);
+    if (withBody) {
+      Steps(2);  // the body's steps keep the half turn
+      EXPECT_EQ(Physics2D::OverlapPoint({0, -1}), box);
+    }
+    pet->transform()->localRotation = Quaternion::identity();
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), box);
+    Destroy(pet);
+    Steps(1);
+  }
+}
+
 TEST_F(Physics2DTest, RaycastReturnsTheNearestHitAndHonoursTriggersAndLayers) {
   auto* far = Box("Far", {6, 0}, {1, 1});
   auto* near = Box("Near", {3, 0}, {1, 1});

@@ -12,23 +12,12 @@
 #include "engine/physics3d/physics3d.hpp"
 #include "engine/physics3d/physics3d_listener.hpp"
 #include "engine/physics3d/rigidbody.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
-class Physics3DTest : public ::testing::Test {
+class Physics3DTest : public testing_support::SceneTest {
  protected:
-  Physics3DTest() : harness_(Options()) {
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    harness_.Frames(1);
-  }
-  ~Physics3DTest() override { engine::SceneManager::ClearRegistry(); }
-  static testing_support::HarnessOptions Options() {
-    testing_support::HarnessOptions o;
-    o.frameTime = engine::Time::fixedDeltaTime;
-    return o;
-  }
-  void Steps(int n) { harness_.Frames(n); }
+  Physics3DTest() { options.frameTime = engine::Time::fixedDeltaTime; }
+  void Steps(int n) { harness->Frames(n); }
 
   static engine::BoxCollider* Box(const std::string& name, engine::Vector3 pos, engine::Vector3 size = {1, 1, 1},
                                   engine::Transform* parent = nullptr) {
@@ -50,8 +39,6 @@ class Physics3DTest : public ::testing::Test {
     engine::RaycastHit hit;
     return engine::Physics3D::Raycast(ray, maxDistance, &hit) ? hit.collider->name() : "";
   }
-
-  testing_support::Harness harness_;
 };
 
 // Writes "<Kind>:<other>" for trigger enter and exit and particle hits; counts stays.

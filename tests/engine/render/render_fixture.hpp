@@ -15,24 +15,18 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "tests/support/scene_test.hpp"
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Debug::SetEchoToStderr(false);
-    engine::Debug::ClearLines();
-    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    engine::Engine::RunFrame(1.0f / 60);
+    SceneTest::SetUp();
     renderer = engine::Renderer::CreateOffscreen(engine::Screen::width, engine::Screen::height);
     ASSERT_NE(renderer, nullptr);
   }
   void TearDown() override {
     renderer.reset();
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
+    SceneTest::TearDown();
     for (const auto& pass : passes) engine::Renderer::RemoveOverlayPass(pass);
   }
 

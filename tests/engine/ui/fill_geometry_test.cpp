@@ -55,6 +55,9 @@ TEST(FillGeometry, FilledPartMatchesMethodOriginAndDirection) {
       {"radial full", FillMethod::Radial360, 0, true, 1.0f, 1.0f, {{0.1f, 0.1f}, {0.9f, 0.9f}, {0.5f, 0.02f}}, {}},
       {"amount above one is full", FillMethod::Horizontal, 0, true, 1.7f, 1.0f, {{0.99f, 0.5f}}, {}},
       {"radial nothing", FillMethod::Radial360, 2, true, 0.0f, 0.0f, {}, {{0.5f, 0.9f}}},
+      // A fill that is no number draws nothing: its corners would be no numbers either.
+      {"not a number", FillMethod::Horizontal, 0, true, std::nanf(""), 0.0f, {}, {{0.5f, 0.5f}}},
+      {"radial not a number", FillMethod::Radial360, 2, true, std::nanf(""), 0.0f, {}, {{0.5f, 0.9f}}},
   };
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,24 +17,15 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "engine/ui/ui_frame.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
-class UiTest : public ::testing::Test {
+class UiTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness = std::make_unique<testing_support::Harness>();
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(0, "UiTest", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    harness->Frames(1);
+    SceneTest::SetUp();
     canvas = engine::ui::CreateCanvas("Canvas");
     root = canvas->rectTransform();
   }
-  void TearDown() override {
-    harness.reset();
-    engine::SceneManager::ClearRegistry();
-  }
-
   void Frames(int n = 1) { harness->Frames(n); }
   static void Queue(engine::InputEvent::Type type, engine::Vector2 p) {
     engine::InputEvent e;
@@ -61,7 +52,6 @@ class UiTest : public ::testing::Test {
     return b;
   }
 
-  std::unique_ptr<testing_support::Harness> harness;
   engine::ui::Canvas* canvas = nullptr;
   engine::ui::RectTransform* root = nullptr;
 };

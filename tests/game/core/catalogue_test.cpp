@@ -70,6 +70,24 @@ TEST_F(CatalogueTest, BrokenShapeNamesTheKeyPath) {
       {[](json& d) { d["Levels"][3][2] = nullptr; }, "Items: \"Levels\" > 3 > 2: expected an integer"},
       {[](json& d) { d["living-room"]["wall"][0]["title"] = 5; },
        "Items: \"living-room\" > \"wall\" > 0 > \"title\": expected a string"},
+      // Values of the right type that no shop or level could work with.
+      {[](json& d) { d["kitchen"]["table"][0]["price"] = -5; },
+       "Items: \"kitchen\" > \"table\" > 0 > \"price\": expected at least 0, found -5"},
+      {[](json& d) { d["wc"]["tub"][0]["gems"] = -1; }, "Items: \"wc\" > \"tub\" > 0 > \"gems\": expected at least 0, found -1"},
+      {[](json& d) { d["bed-room"]["lamp"][0]["altPrice"] = -40; },
+       "Items: \"bed-room\" > \"lamp\" > 0 > \"altPrice\": expected at least 0, found -40"},
+      {[](json& d) { d["living-room"]["console"][0]["levelUnlock"] = -2; },
+       "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected at least 0, found -2"},
+      {[](json& d) { d["Levels"] = json::array(); },
+       "Items: \"Levels\": expected at least 3 rows (level 0, the starting level and the one after the last playable "
+       "level), found 0"},
+      {[](json& d) { d["Levels"] = json::array({json::array({0, 0, 0, 0})}); },
+       "Items: \"Levels\": expected at least 3 rows (level 0, the starting level and the one after the last playable "
+       "level), found 1"},
+      {[](json& d) { d["Levels"][2][1] = 0; }, "Items: \"Levels\" > 2 > 1: expected at least 1, found 0"},
+      {[](json& d) { d["Levels"][5][1] = -100; }, "Items: \"Levels\" > 5 > 1: expected at least 1, found -100"},
+      {[](json& d) { d["Levels"][4][2] = -10; }, "Items: \"Levels\" > 4 > 2: expected at least 0, found -10"},
+      {[](json& d) { d["Levels"][3][0] = 7; }, "Items: \"Levels\" > 3 > 0: expected the row's own number 3, found 7"},
   };
   for (const Case& c : cases) {
     json doc = Flat();

@@ -11,7 +11,8 @@
 #include "engine/store/settings_store.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "tests/support/harness.hpp"
+#include "game/core/SceneId.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace petnook::testing {
 
@@ -37,7 +38,7 @@ inline std::string FlatLevelsCatalogue(int rows = 60) {
   return doc + "\"Levels\":[" + levels + "]}";
 }
 
-class GameTest : public ::testing::Test {
+class GameTest : public testing_support::SceneTest {
  protected:
   // Per-minute rates of 1 % for every meter and 2 % rise while asleep, a 1 s tick.
   static void DefaultDesign(LevelManagerScript& l) {
@@ -49,42 +50,38 @@ class GameTest : public ::testing::Test {
     l.timeInerval = 1;
   }
 
-  void SetUp() override { Boot(); }
-
-  void Boot(std::optional<std::string> catalogue = FlatLevelsCatalogue()) {
-    catalogue_ = catalogue;
-    harness.emplace(options);
+  // The process starts with the catalogue parsed; the main scene is registered, and loads when the test
+  // calls StartMainScene.
+  void SetUp() override {
+    scene = {Index(SceneId::Main), std::string(kMainSceneName), [this](engine::Scene&) {
+               auto* go = engine::GameObject::Create("LevelManager");
+               controller = go->AddComponent<LevelManagerScript>();
+               controller->character = engine::GameObject::Create("Character");
+               DefaultDesign(*controller);
+               if (design) design(*controller);
+             }};
+    StartProcess();
     Parse();
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(1, "MainScene", [this](engine::Scene&) {
-      auto* go = engine::GameObject::Create("LevelManager");
-      controller = go->AddComponent<LevelManagerScript>();
-      controller->character = engine::GameObject::Create("Character");
-      DefaultDesign(*controller);
-      if (design) design(*controller);
-    });
+    RegisterScene();
   }
-  void StartMainScene() {
-    engine::SceneManager::LoadScene(1);
-    harness->Frames(2);
-  }
+  // Its first frame runs too: the controller has started.
+  void StartMainScene() { LoadScene(2); }
   // The end of the process and a new start on the same store (and clock); the scene table stays.
   void Restart(bool graceful = true) {
     harness->Restart(graceful);
     Parse();
   }
 
-  testing_support::HarnessOptions options;
-  std::optional<testing_support::Harness> harness;
+  // The catalogue parsed at each start: the shipped one when none.
+  std::optional<std::string> catalogue = FlatLevelsCatalogue();
   LevelManagerScript* controller = nullptr;
   std::function<void(LevelManagerScript&)> design;
 
  private:
   void Parse() {
-    if (catalogue_) JsonParserScript::ParseDataFrom(*catalogue_);
+    if (catalogue) JsonParserScript::ParseDataFrom(*catalogue);
     else JsonParserScript::ParseData();
   }
-  std::optional<std::string> catalogue_;
 };
 
 }  // namespace petnook::testing

@@ -62,13 +62,14 @@ TEST_F(XpTest, OneLevelPerXpChange) {
   EXPECT_EQ(M::currentLevel.level, 3);
 }
 
-TEST_F(XpTest, NegativeXpLowersXpButLeavesTheBar) {
+// The bar shows the ledger: taken points take the bar down with them.
+TEST_F(XpTest, NegativeXpLowersXpAndTheBarWithIt) {
   StartWith(1, 60);
-  const float fill = controller->xpBarFill();
   controller->XpChange(-20);
-  harness->Frames(10);
+  harness->Frames(2);
   EXPECT_EQ(M::xp, 40);
-  EXPECT_FLOAT_EQ(controller->xpBarFill(), fill);
+  EXPECT_EQ(SettingsStore::GetInt("xp"), 40);
+  EXPECT_FLOAT_EQ(controller->xpBarFill(), 0.4f);
 }
 
 TEST_F(XpTest, DisplaysShowArgumentsButSaveBalances) {

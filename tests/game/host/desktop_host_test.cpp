@@ -9,9 +9,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/input.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "game/shell/AdManager.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 using namespace petnook;
 
@@ -26,10 +27,10 @@ class Receiver : public engine::Component {
 };
 }  // namespace
 
-class DesktopHostTest : public ::testing::Test {
+class DesktopHostTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness.emplace();
+    StartProcess();
     DesktopHost::Settings s;
     s.analyticsLog = (std::filesystem::temp_directory_path() / ("petnook-analytics-" + std::to_string(::getpid()) + ".jsonl")).string();
     std::filesystem::remove(s.analyticsLog);
@@ -37,16 +38,17 @@ class DesktopHostTest : public ::testing::Test {
     auto h = std::make_unique<DesktopHost>(s);
     host = h.get();
     engine::Host::Install(std::move(h));
-    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    harness->Frames(1);
+    RegisterScene();
+    LoadScene();
     AdManager::EnsureReceiver();
     auto* go = engine::GameObject::Create("LevelManager");
     receiver = go->AddComponent<Receiver>();
     receiver->Listen("GivePremissionToRecordAudioFromAS");
   }
-  void TearDown() override { std::filesystem::remove(analytics); }
-  std::optional<testing_support::Harness> harness;
+  void TearDown() override {
+    std::filesystem::remove(analytics);
+    SceneTest::TearDown();
+  }
   DesktopHost* host = nullptr;
   Receiver* receiver = nullptr;
   std::string analytics;
@@ -100,6 +102,19 @@ TEST_F(DesktopHostTest, AnalyticsGoToALocalFileAsJsonLines) {
 TEST(AdManagerAnswers, LetterCaseIsIgnored) {
   for (const char* yes : {"true", "True", "TRUE"}) EXPECT_TRUE(AdManager::ParseAnswer(yes));
   for (const char* no : {"false", "False", "", "yes", "1"}) EXPECT_FALSE(AdManager::ParseAnswer(no));
+}
+
+TEST(AdManagerAnswers, AnAnswerNeitherTrueNorFalseCountsAsNoAndIsLogged) {
+  testing_support::Harness harness;
+  AdManager::IzAS_statusRewardVideo("True");
+  EXPECT_TRUE(AdManager::isVideoAvailable);
+  AdManager::IzAS_statusRewardVideo("maybe");
+  EXPECT_FALSE(AdManager::isVideoAvailable);
+  AdManager::IzAS_OdgledaoVideo("");
+  EXPECT_FALSE(AdManager::didFinishWatchingVideo);
+  EXPECT_EQ(engine::Debug::Count("not True or False"), 2);
+  AdManager::IzAS_OdgledaoVideo("FALSE");
+  EXPECT_EQ(engine::Debug::Count("not True or False"), 2);
 }
 
 TEST_F(DesktopHostTest, GameTimeStandsStillWhileTheHostCoversTheGame) {

@@ -17,7 +17,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "game/core/AudioManager.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace petnook::testing {
 namespace {
@@ -26,22 +26,17 @@ using engine::AudioClipPtr;
 using engine::AudioSource;
 using Clip = AudioClipPtr AudioManager::*;
 
-class SoundBankTest : public ::testing::Test {
+class SoundBankTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness.emplace();
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(1, "First", [](engine::Scene&) {});
-    engine::SceneManager::Register(2, "Second", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(1);
-    harness->Frames(1);
+    SceneTest::SetUp();
     engine::AudioSystem::SetOutputTap([this](const float* stereo, int frames) {
       for (int i = 0; i < 2 * frames; ++i) loudest = std::max(loudest, std::fabs(stereo[i]));
     });
   }
   void TearDown() override {
     engine::AudioSystem::SetOutputTap(nullptr);
-    harness.reset();
+    SceneTest::TearDown();
   }
 
   // The bank with every clip a steady tone: level (index + 1) / 100, so any two are told apart.
@@ -70,7 +65,6 @@ class SoundBankTest : public ::testing::Test {
     return loudest;
   }
 
-  std::optional<testing_support::Harness> harness;
   float loudest = 0;
 };
 
@@ -87,14 +81,14 @@ TEST_F(SoundBankTest, OneBankPerProcessTakesItsSourcesAndOutlivesTheScenes) {
   EXPECT_EQ(AudioManager::EnsureInstance(), bank);
 
   // A scene that builds a bank of its own (a second main-scene start) leaves the registered one in place.
-  engine::SceneManager::Register(2, "Second", [](engine::Scene&) { AudioManager::Create()->gameObject()->name = "Second bank"; });
-  engine::SceneManager::LoadScene(2);
+  constexpr int kSecondScene = 1;
+  engine::SceneManager::Register(kSecondScene, "Second", [](engine::Scene&) { AudioManager::Create()->gameObject()->name = "Second bank"; });
+  engine::SceneManager::LoadScene(kSecondScene);
   harness->Frames(2);
   EXPECT_EQ(AudioManager::Instance, bank);
   ASSERT_NE(engine::GameObject::Find("Second bank"), nullptr);
   EXPECT_EQ(engine::GameObject::Find("Second bank")->GetComponent<AudioManager>()->effectsAsrc, nullptr);
-  engine::SceneManager::LoadScene(1);
-  harness->Frames(2);
+  LoadScene(2);
   EXPECT_EQ(engine::GameObject::Find("Second bank"), nullptr);
   EXPECT_EQ(AudioManager::Instance, bank);
   EXPECT_EQ(engine::GameObject::Find("AudioManager"), bank->gameObject());
@@ -103,8 +97,7 @@ TEST_F(SoundBankTest, OneBankPerProcessTakesItsSourcesAndOutlivesTheScenes) {
   harness->Restart();
   EXPECT_EQ(AudioManager::Instance, nullptr);
   EXPECT_FALSE(AudioManager::isInited);
-  engine::SceneManager::LoadScene(1);
-  harness->Frames(1);
+  LoadScene();
   EXPECT_NE(AudioManager::EnsureInstance(), nullptr);
 }
 

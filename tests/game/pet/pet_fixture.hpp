@@ -16,7 +16,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/MivAnimatorScript.hpp"
 #include "game/core/pet/PetPuppet.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace petnook::testing {
 
@@ -36,25 +36,21 @@ class EventSpy : public engine::Component {
 
 inline const std::vector<std::string>& ReceiverNames() { return MivAnimatorScript::ReceiverNames(); }
 
-class PetTest : public ::testing::Test {
+class PetTest : public testing_support::SceneTest {
  protected:
   void SetUp() override {
-    harness.emplace();
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(1, "PetScene", [this](engine::Scene&) {
+    scene = {0, "PetScene", [this](engine::Scene&) {
       auto* cam = engine::GameObject::Create("Main Camera");
       cam->tag = "MainCamera";
       cam->transform()->localPosition = {0, 0, -10};
       camera = cam->AddComponent<engine::Camera>();
       camera->orthographicSize = 6.4f;
       camera->backgroundColor = engine::Color::white();
-      rig = BuildPet(nullptr, options);
+      rig = BuildPet(nullptr, petOptions);
       rig.root->transform()->localPosition = petPosition;
-    });
-    engine::SceneManager::LoadScene(1);
-    harness->Frames(1);
+    }};
+    SceneTest::SetUp();
   }
-  void TearDown() override { harness.reset(); }
 
   // Plays `state` on layer 0 and runs the animator `seconds` on in steps of a frame.
   void PlayFor(const std::string& state, float seconds, int layer = 0) {
@@ -70,9 +66,8 @@ class PetTest : public ::testing::Test {
     return spy;
   }
 
-  PetOptions options;
+  PetOptions petOptions;
   engine::Vector3 petPosition{0, -3, 0};
-  std::optional<testing_support::Harness> harness;
   engine::Camera* camera = nullptr;
   PetRig rig;
   EventSpy* spy = nullptr;

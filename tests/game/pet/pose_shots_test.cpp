@@ -1,5 +1,5 @@
-// Looks at the assembled pet: renders it with the software renderer at rest and in a few poses. With
-// PETNOOK_PET_SHOTS set to a folder the pictures are written there as PNGs to be looked at.
+// The assembled pet rendered with the software renderer at rest matches the art's picture of the whole
+// cat. With PETNOOK_PET_SHOTS set to a folder the shot is written there; tools/pet_poses renders the poses.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -66,41 +66,6 @@ TEST_F(PetShots, RestPoseMatchesTheAssembledPicture) {
     }
   ASSERT_GT(compared, 3000);
   EXPECT_LE(differing, 2) << differing << " of " << compared << " blocks differ; the worst by " << worst;
-}
-
-// Poses to look at (written only with PETNOOK_PET_SHOTS).
-TEST_F(PetShots, Poses) {
-  if (!std::getenv("PETNOOK_PET_SHOTS")) GTEST_SKIP() << "set PETNOOK_PET_SHOTS to a folder to get the pictures";
-  struct Pose {
-    const char* controller;
-    const char* state;
-    float seconds;
-    const char* name;
-  };
-  const Pose poses[] = {
-      {"default", "iddle", 1.26f, "blink"},        {"default", "iddle", 1.9f, "look"},
-      {"default", "iddle1", 0.9f, "wave"},         {"default", "iddle2", 1.0f, "kiss"},
-      {"default", "spavaiddle", 1.5f, "yawn"},     {"default", "gladan", 2.6f, "hungry"},
-      {"default", "wciddle", 1.0f, "dirty"},       {"default", "iddlePrazno", 1.0f, "unhappy"},
-      {"default", "glava", 0.2f, "glava"},         {"default", "glava2", 0.4f, "glava2"},
-      {"default", "glava3", 0.3f, "glava3"},       {"default", "pada", 1.2f, "pada"},
-      {"default", "stomak", 0.3f, "stomak"},       {"default", "nogad", 0.4f, "nogad"},
-      {"default", "nogal2", 0.6f, "nogal2"},       {"default", "rep", 0.4f, "rep"},
-      {"default", "mazenjeiddle", 1.0f, "petting"}, {"default", "mazenjekraj", 0.45f, "petting_end"},
-      {"default", "miv_jedepocetna", 0.8f, "mouth_open"}, {"default", "miv_jedepocetna1", 0.3f, "chewing"},
-      {"default", "necejede", 0.6f, "refuses"},    {"default", "assetkupi", 0.4f, "bought"},
-      {"bedroom", "GoToSleep", 1.0f, "stretch"},   {"bedroom", "spglavno", 1.0f, "asleep"},
-      {"bedroom", "spbudjenjeByForce", 0.3f, "woken"}, {"shower", "kupanjac", 0.5f, "shake"},
-      {"recording", "prica", 0.3f, "talking"},
-  };
-  for (const Pose& p : poses) {
-    rig.animator->SetController(std::string("animators/pet_") + p.controller);
-    rig.animator->SetBool("isSleeping", std::string(p.state) == "spglavno");
-    rig.animator->SetLayerWeight(1, std::string(p.controller) == "recording" ? 1.0f : 0.0f);
-    harness->Frames(1);
-    PlayFor(p.state, p.seconds, std::string(p.state) == "prica" ? 1 : 0);
-    Shot(p.name);
-  }
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(RecorderEditor, TheEditorHasThePermissionAndNeverAsks) {
   testing_support::Harness h(o);
   RegisterScenes();
   JsonParserScript::ParseData();
-  engine::SceneManager::LoadScene(1);
+  engine::SceneManager::LoadScene(Index(SceneId::Main));
   h.Frames(2);
   LevelManagerScript* l = LevelManagerScript::Instance;
   ASSERT_NE(l, nullptr);

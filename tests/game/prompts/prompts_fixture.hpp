@@ -11,7 +11,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/player_click.hpp"
 #include "engine/ui/text.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rewards/PopupReferences.hpp"
@@ -22,12 +21,6 @@ namespace petnook::testing {
 
 class PromptsTest : public HouseTest {
  protected:
-  // A player's tap on the named button; fails the test when a player could not tap it.
-  void Click(const std::string& name) {
-    std::string why;
-    ASSERT_TRUE(engine::ui::ClickAsPlayer(engine::GameObject::Find(name), &why)) << name << ": " << why;
-    harness->Frames(2);
-  }
   // A finger put down and lifted on a world object, as the touch handling sees it.
   void TapWorld(engine::GameObject* go) {
     ASSERT_NE(go, nullptr);

@@ -26,8 +26,7 @@ TEST_F(PromptsTest, RatingPromptIsCheckedOncePerProcess) {
   StartHouse();
   ASSERT_EQ(Stored("numberOfStarts"), 1);
   // Back from a mini-game: the main scene starts again in the same process.
-  engine::SceneManager::LoadScene(1);
-  harness->Frames(2);
+  LoadScene(2);
   EXPECT_EQ(Stored("numberOfStarts"), 1);
 }
 
@@ -95,7 +94,7 @@ TEST(PromptsEditor, RatingInTheEditorDoesNothing) {
   engine::SettingsStore::SetInt("numberOfStarts", 2);
   RegisterScenes();
   JsonParserScript::ParseData();
-  engine::SceneManager::LoadScene(1);
+  engine::SceneManager::LoadScene(Index(SceneId::Main));
   h.Frames(2);
   ASSERT_TRUE(engine::GameObject::Find("rateMenu"));
   ASSERT_TRUE(engine::ui::ClickAsPlayer(engine::GameObject::Find("RateApp")));

@@ -2,6 +2,7 @@
 // a spin from the wheel button starts the ten-hour cool-down, the balloon's spin leaves it alone.
 #include "engine/anim/animator.hpp"
 #include "engine/physics3d/collider.hpp"
+#include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/DateTime.hpp"
 #include "game/core/S_TimeManager.hpp"
 #include "game/rewards/SpinWheel.hpp"
@@ -33,6 +34,19 @@ class WheelOffersTest : public PromptsTest {
     Click("spinButton");
     ASSERT_TRUE(harness->RunUntil([wheel] { return wheel->prizeShown(); }, 20));
   }
+  // The balloon popped, its video watched to the end: the popup manager opens the wheel as a gift.
+  void OpenGiftWheel() {
+    AdManager::isVideoAvailable = true;
+    harness->Seconds(1.1);
+    TapWorld(l->baloon);
+    harness->Seconds(1.6);
+    Click("yesButton");
+    AdManager::EnsureReceiver();
+    harness->Deliver(AdManager::kReceiverName, "IzAS_OdgledaoVideo", "true");
+    harness->Seconds(1.1);
+    ASSERT_NE(OpenWheel(), nullptr);
+    AdManager::isVideoAvailable = false;  // no balloon over the wheel button afterwards
+  }
   engine::BoxCollider* BaloonCollider() const {
     GameObject* poklon = l->baloon ? l->baloon->transform()->Find("poklon")->gameObject() : nullptr;
     return poklon ? poklon->GetComponent<engine::BoxCollider>() : nullptr;
@@ -44,9 +58,10 @@ class WheelOffersTest : public PromptsTest {
       if (GameObject* go = c->GetChild(i)->gameObject(); go->name == "baloonPopup" && !go->IsDestroyed()) ++n;
     return n;
   }
+  // The spin time is the wheel's stop, a little more than a second before the prize can be claimed.
   static bool SpinTimeIsNow() {
     auto spin = S_TimeManager::ReadStoredDate("lastSpinTime");
-    return spin && (DateTime::Now() - *spin) < TimeSpan::FromSeconds(1) && !((DateTime::Now() - *spin) < TimeSpan{});
+    return spin && (DateTime::Now() - *spin) < TimeSpan::FromSeconds(3) && !((DateTime::Now() - *spin) < TimeSpan{});
   }
   std::string elevenHoursAgo;
 };
@@ -97,7 +112,6 @@ TEST_F(WheelOffersTest, ABalloonSpinLeavesTheCooldownAlone) {
   engine::Animator* balloonAnimator = l->baloon->GetComponent<engine::Animator>();
   EXPECT_TRUE(balloonAnimator->GetCurrentStateInfo(0).IsName("puca"));
   EXPECT_FALSE(BaloonCollider()->enabled()) << "off at the first pop";
-  EXPECT_FALSE(l->shouldSetSpinTime);
   TapWorld(l->baloon);  // a second tap before the popup finds nothing to pop
   harness->Seconds(1.2);
   EXPECT_EQ(BaloonPopupsOnScreen(), 0);
@@ -112,6 +126,7 @@ TEST_F(WheelOffersTest, ABalloonSpinLeavesTheCooldownAlone) {
   AdManager::EnsureReceiver();
   harness->Deliver(AdManager::kReceiverName, "IzAS_OdgledaoVideo", "true");
   harness->Seconds(1.1);
+  EXPECT_FALSE(l->shouldSetSpinTime) << "a gift spin";
   SpinToThePrize();
   l->Claim();
   harness->Frames(1);
@@ -153,6 +168,103 @@ TEST_F(WheelOffersTest, APoppedBalloonComesBackWholeWithTheNextVideo) {
   EXPECT_TRUE(l->baloon->transform()->Find("Picture")->gameObject()->activeSelf()) << "the pop's hiding is undone";
   EXPECT_TRUE(l->baloon->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).IsName("float"));
   EXPECT_TRUE(BaloonCollider()->enabled());
+}
+
+// Off the prize screen by any route (the claim button, the back key, a kill) the spin is taken: the
+// cool-down is stored with the prize, so the wheel button stays locked.
+TEST_F(WheelOffersTest, LeavingThePrizeScreenAnyWayStoresTheSpinTime) {
+  for (const std::string way : {"claim", "back key", "killed"}) {
+    SCOPED_TRACE(way);
+    engine::SettingsStore::SetString("lastSpinTime", elevenHoursAgo);
+    StartHouse();
+    ASSERT_TRUE(LevelManagerScript::canSpin);
+    Click("activateSpinButton");
+    SpinToThePrize();
+    const int coins = CoinAndLevelManager::totalCoins, gems = CoinAndLevelManager::totalGems;
+    if (way == "claim") {
+      Click("claimButton");
+    } else if (way == "back key") {
+      harness->Back();
+      harness->Frames(2);
+    } else {
+      harness->Restart(false);
+      StartHouse();
+    }
+    EXPECT_EQ(l->newSpinMenu.get(), nullptr);
+    EXPECT_TRUE(l->PetShown());
+    EXPECT_TRUE(SpinTimeIsNow());
+    EXPECT_EQ(CoinAndLevelManager::totalCoins, coins) << "the prize paid stays paid";
+    EXPECT_EQ(CoinAndLevelManager::totalGems, gems);
+    harness->Seconds(1.1);
+    EXPECT_FALSE(LevelManagerScript::canSpin);
+    EXPECT_FALSE(l->activateSpinButton->interactable);
+  }
+}
+
+// While the wheel turns there is no way off it: the back key waits, the prize comes.
+TEST_F(WheelOffersTest, TheBackKeyWaitsWhileTheWheelTurns) {
+  StartHouse();
+  Click("activateSpinButton");
+  SpinWheel* wheel = OpenWheel();
+  ASSERT_NE(wheel, nullptr);
+  Click("spinButton");
+  harness->Seconds(3);
+  ASSERT_TRUE(wheel->spinning());
+  harness->Back();
+  harness->Frames(2);
+  EXPECT_EQ(OpenWheel(), wheel);
+  ASSERT_TRUE(harness->RunUntil([wheel] { return wheel->prizeShown(); }, 20));
+  harness->Back();
+  harness->Frames(2);
+  EXPECT_EQ(l->newSpinMenu.get(), nullptr);
+  EXPECT_TRUE(SpinTimeIsNow());
+}
+
+// Saying no to the balloon, with its close button or the back key, leaves the wheel as it was: the pet
+// comes back and the wheel button's next spin starts the cool-down.
+TEST_F(WheelOffersTest, DecliningTheBalloonLeavesTheWheelArmed) {
+  for (const char* way : {"closeButton", "back key"}) {
+    SCOPED_TRACE(way);
+    engine::SettingsStore::SetString("lastSpinTime", elevenHoursAgo);
+    StartHouse();
+    AdManager::isVideoAvailable = true;
+    harness->Seconds(1.1);
+    TapWorld(l->baloon);
+    harness->Seconds(1.6);
+    ASSERT_EQ(BaloonPopupsOnScreen(), 1);
+    ASSERT_FALSE(l->PetShown());
+    if (std::string(way) == "closeButton") {
+      Click("closeButton");
+    } else {
+      harness->Back();
+      harness->Frames(2);
+    }
+    EXPECT_EQ(BaloonPopupsOnScreen(), 0);
+    EXPECT_TRUE(l->PetShown());
+    AdManager::isVideoAvailable = false;  // the balloon stays away: the wheel button is clear to tap
+    Click("activateSpinButton");
+    SpinToThePrize();
+    Click("claimButton");
+    EXPECT_TRUE(SpinTimeIsNow());
+  }
+}
+
+// Leaving a gift spin early still gives the wheel button its cool-down back.
+TEST_F(WheelOffersTest, TheBackKeyOffAGiftSpinRearmsTheWheelButton) {
+  StartHouse();
+  OpenGiftWheel();
+  SpinToThePrize();
+  harness->Back();
+  harness->Frames(2);
+  EXPECT_EQ(engine::SettingsStore::GetString("lastSpinTime"), elevenHoursAgo);
+  EXPECT_TRUE(l->shouldSetSpinTime);
+  harness->Seconds(1.1);
+  ASSERT_TRUE(LevelManagerScript::canSpin);
+  Click("activateSpinButton");
+  SpinToThePrize();
+  harness->Back();
+  harness->Frames(2);
+  EXPECT_TRUE(SpinTimeIsNow());
 }
 
 TEST_F(WheelOffersTest, ClosingTheWheelShowsThePetWithoutTouchingTheCooldown) {

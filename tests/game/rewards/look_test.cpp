@@ -40,7 +40,10 @@ class LookTest : public RewardsTest {
     RewardsTest::SetUp();
     ASSERT_TRUE(engine::Window::Open({.headless = true}));
   }
-  void TearDown() override { engine::Window::Close(); }
+  void TearDown() override {
+    engine::Window::Close();
+    RewardsTest::TearDown();
+  }
 
   // A player could tap it now: shown, interactable, and the topmost tap target at its centre.
   static void ExpectTappable(const std::string& name) {

@@ -196,8 +196,8 @@ TEST_F(PopupsTest, NotificationFillsTheMainCanvasAndOkClosesIt) {
 // The manager outlives the main scene; a mini-game's notification goes on that scene's own "Canvas".
 TEST_F(PopupsTest, AMiniGameNotificationIsPlacedOnThatScenesCanvas) {
   engine::GameObject* gameCanvas = nullptr;
-  engine::SceneManager::Register(9, "Pong", [&](engine::Scene&) { gameCanvas = build::Canvas("Canvas"); });
-  engine::SceneManager::LoadScene(9);
+  engine::SceneManager::Register(Index(SceneId::Pong), "Pong", [&](engine::Scene&) { gameCanvas = build::Canvas("Canvas"); });
+  engine::SceneManager::LoadScene(Index(SceneId::Pong));
   harness->Frames(2);
   ASSERT_EQ(LevelManagerScript::Instance, nullptr);
   ASSERT_EQ(PopUpManagerScript::Instance, manager);

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/shell/TextManager.hpp"
-#include "tests/game/shell/scene_fixture.hpp"
+#include "tests/game/shell/language_fixture.hpp"
 
 using petnook::TextManager;
 
@@ -64,11 +64,10 @@ TEST_F(Startup, StoredLanguageSurvivesARestart) {
   engine::SettingsStore::SetString("UsedLanguage", "local_de");
   engine::SettingsStore::Save();
   StartScene();
-  harness().Restart();
+  harness->Restart();
   EXPECT_FALSE(TextManager::setLng);
   EXPECT_FALSE(TextManager::textTable.has_value());
-  engine::SceneManager::LoadScene(1);
-  harness().Frames(1);
+  LoadScene();
   StartScene();
   EXPECT_TRUE(TextManager::setLng);
   EXPECT_EQ(TextManager::GetText("MEALS"), "Mahlzeiten");

@@ -9,7 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "game/shell/TextManager.hpp"
 #include "game/shell/tx_LOC.hpp"
-#include "tests/game/shell/scene_fixture.hpp"
+#include "tests/game/shell/language_fixture.hpp"
 
 using petnook::TextManager;
 using petnook::tx_LOC;
@@ -72,7 +72,7 @@ TEST_F(LabelLocalisation, ShownLabelChangesOnlyWhenNextActivated) {
   engine::GameObject* go = MakeLabel("MEALS", label);
   go->SetActive(true);
   TextManager::SetLanguage("local_fr");
-  harness().Frames(2);
+  harness->Frames(2);
   EXPECT_EQ(label.text, "Mahlzeiten");
   go->SetActive(false);
   go->SetActive(true);

@@ -9,7 +9,7 @@
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 #include "tests/scenes/house_fixture.hpp"
 

@@ -6,7 +6,7 @@
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/UiBits.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 
@@ -454,5 +454,5 @@ TEST_F(TouchRoomsTest, RoomControllersDecideTheirOwnPieces) {
   LevelManagerScript::isHit = true;
   Tap("poklon");
   EXPECT_FALSE(poklon->enabled()) << "popped";
-  EXPECT_FALSE(l->shouldSetSpinTime);
+  EXPECT_TRUE(l->IsInvoking("ShowBaloonPopup"));
 }

@@ -1,0 +1,34 @@
+#include "scenes/minigames/minigame_table.hpp"
+
+#include "scenes/scene_builders.hpp"
+
+namespace petnook {
+
+const std::vector<MiniGameScene>& MiniGameScenes() {
+  static const std::vector<MiniGameScene> games = {
+      {SceneId::EatingGame, "EatingGame", "Eating game", BuildEatingGameScene, false},
+      {SceneId::Pong, "Pong", "Pong"},
+      {SceneId::SpaceShooter, "SpaceShooter", "Space shooter"},
+      {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks"},
+      {SceneId::Football, "Football", "Football"},
+      {SceneId::Stack, "Stack", "Stack"},
+      {SceneId::FoodSorting, "FoodSorting", "Food sorting"},
+      {SceneId::DropTheBall, "DropTheBall", "Drop the ball"},
+      {SceneId::StickBridge, "StickBridge", "Stick bridge", BuildStickBridgeScene},
+      {SceneId::Ski, "Ski", "Ski"},
+      {SceneId::BallJump, "BallJump", "Ball jump"},
+      {SceneId::BallShoot, "BallShoot", "Ball shoot"},
+      {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
+      {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner"},
+      {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw"},
+  };
+  return games;
+}
+
+const MiniGameScene* FindMiniGameScene(int buildIndex) {
+  for (const MiniGameScene& g : MiniGameScenes())
+    if (Index(g.id) == buildIndex) return &g;
+  return nullptr;
+}
+
+}  // namespace petnook

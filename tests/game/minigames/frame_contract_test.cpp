@@ -1,0 +1,219 @@
+// The frame's contract, run over every game registered on the shared frame: how it opens, the back key
+// through its panels, the pay-out, the doubling video, replay and the way home.
+#include "engine/core/input.hpp"
+#include "game/minigames/hub/MiniGameSceneScript.hpp"
+#include "game/rewards/PopUpManagerScript.hpp"
+#include "scenes/minigames/minigame_table.hpp"
+#include "tests/game/minigames/minigame_fixture.hpp"
+
+using namespace petnook;
+using petnook::testing::MiniGameTest;
+
+namespace {
+
+std::vector<MiniGameScene> FrameGames() {
+  std::vector<MiniGameScene> games;
+  for (const MiniGameScene& g : MiniGameScenes())
+    if (g.builder && g.sharedFrame) games.push_back(g);
+  return games;
+}
+
+class FrameContract : public MiniGameTest, public ::testing::WithParamInterface<MiniGameScene> {
+ protected:
+  void OpenGame() {
+    Open(GetParam().id);
+    ASSERT_NE(Frame(), nullptr) << GetParam().sceneName << " has no frame controller";
+  }
+  void StartRun() {
+    Click("StartGame");
+    ASSERT_TRUE(Shown("gameMenu"));
+  }
+  // Ends the run the way the game ends it, with this score and these gems, and waits for its menu.
+  void EndRun(int score, int gems) {
+    Frame()->SetScore(score);
+    Frame()->SetDiamonds(gems);
+    Frame()->GameOver();
+    ASSERT_TRUE(RunUntilOver()) << "no game-over menu";
+  }
+  bool Doubling() const { return Frame()->rules.ending == MiniGameFrame::Ending::Doubling; }
+};
+
+TEST_P(FrameContract, OpensOnItsStartMenuWithTheSwitchesApplied) {
+  struct Case {
+    const char* name;
+    int musicOn, effectsOn;  // -1: not stored
+    bool music, effects;
+  };
+  const Case cases[] = {
+      {"nothing stored", -1, -1, true, true},
+      {"music off", 1, -1, false, true},
+      {"effects off", -1, 1, true, false},
+      {"both on, stored as 0", 0, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto [key, v] : {std::pair{"musicOn", c.musicOn}, std::pair{"effectsOn", c.effectsOn}}) {
+      if (v < 0) engine::SettingsStore::DeleteKey(key);
+      else engine::SettingsStore::SetInt(key, v);
+    }
+    OpenGame();
+    MiniGameFrame* f = Frame();
+    EXPECT_TRUE(Shown("startMenu"));
+    for (const char* hidden : {"gameMenu", "exitMenu", "gameOverMenu", "secondChanceMenu"}) EXPECT_FALSE(Shown(hidden)) << hidden;
+    EXPECT_EQ(ui::GetText(f->scoreDisplay), "0");
+    EXPECT_EQ(f->numberOfReplays, -1);
+    EXPECT_EQ(f->musicAsrc->isPlaying(), c.music);
+    EXPECT_EQ(f->effectsAsrc->mute, !c.effects);
+    EXPECT_FALSE(f->effectsAsrc->isPlaying());  // the menu sound waits 0.2 s
+    harness->Seconds(0.25);
+    EXPECT_EQ(f->effectsAsrc->isPlaying(), c.effects) << "the opening menu sound";
+    EXPECT_EQ(Frame()->Status().panel, "Start");
+  }
+}
+
+TEST_P(FrameContract, TheBackKeyGoesThroughItsPanels) {
+  OpenGame();
+  StartRun();
+  harness->Back();
+  EXPECT_TRUE(Shown("exitMenu"));
+  EXPECT_EQ(engine::Time::timeScale, 0);
+  EXPECT_EQ(Frame()->Status().panel, "Paused");
+  harness->Back();
+  EXPECT_FALSE(Shown("exitMenu"));
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  harness->Back();
+  Click("ResumeGame");
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  EndRun(3, 0);
+  // On the game-over menu the back key brings the pause panel while the clock keeps running.
+  harness->Back();
+  EXPECT_TRUE(Shown("exitMenu"));
+  EXPECT_TRUE(Shown("gameOverMenu"));
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  harness->Back();
+  EXPECT_FALSE(Shown("exitMenu"));
+  // On the start menu it leads home.
+  OpenGame();
+  const bool asks = Frame()->rules.homeInterstitial;
+  const int before = Interstitials();
+  harness->Back();
+  harness->Frames(1);
+  EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub));
+  EXPECT_EQ(Interstitials() - before, asks ? 1 : 0);
+}
+
+TEST_P(FrameContract, ARunPaysOnceIntoTheBalancesAndCheersThePetUp) {
+  OpenGame();
+  StartRun();
+  EndRun(7, 2);
+  MiniGameFrame* f = Frame();
+  const int coins = f->RunCoins(), gems = f->RunGems();
+  EXPECT_GT(coins, 0);
+  EXPECT_EQ(CoinAndLevelManager::totalCoins, kCoins + coins);
+  EXPECT_EQ(CoinAndLevelManager::totalGems, kGems + gems);
+  EXPECT_EQ(engine::SettingsStore::GetInt("coins", 0), kCoins + coins);
+  EXPECT_EQ(engine::SettingsStore::GetInt("gems", 0), kGems + gems);
+  EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, kHappiness + 0.1f);
+  EXPECT_FLOAT_EQ(engine::SettingsStore::GetFloat("lastHappinesLevel", 0), kHappiness + 0.1f);
+  EXPECT_EQ(ui::GetText(f->gameOverCoindDispay), std::to_string(coins));
+  EXPECT_EQ(ui::GetText(f->gameOverDiamondDispay), std::to_string(gems));
+  const MiniGameStatus st = f->Status();
+  EXPECT_TRUE(st.gameOver);
+  EXPECT_EQ(st.panel, "Over");
+  // Whatever ends the run again pays nothing more.
+  f->GameOver();
+  harness->Seconds(2);
+  EXPECT_EQ(CoinAndLevelManager::totalCoins, kCoins + coins);
+  // Happiness never passes 1.
+  S_HappinesManager::currentHappinesLevel = 0.95f;
+  Click("Replay");
+  EndRun(1, 0);
+  EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, 1.0f);
+}
+
+TEST_P(FrameContract, TheDoublingVideoDoublesOnceAndOnlyARunThatEarnedCoins) {
+  OpenGame();
+  if (!Doubling()) GTEST_SKIP() << "a second-chance game";
+  AnswerVideoAvailable(true);
+  // No coins, only gems: no offer.
+  StartRun();
+  EndRun(0, 3);
+  EXPECT_EQ(Shown("watchVideoButton"), Frame()->rules.offerWhenOnlyGems);
+  // A run with coins gets the offer; the video doubles it once.
+  AnswerVideoAvailable(true);
+  Click("Replay");
+  EndRun(6, 1);
+  ASSERT_TRUE(Shown("watchVideoButton"));
+  EXPECT_TRUE(Shown("watchVideoText"));
+  const int coins = CoinAndLevelManager::totalCoins, gems = CoinAndLevelManager::totalGems;
+  const int runCoins = Frame()->RunCoins(), runGems = Frame()->RunGems();
+  Click("watchVideoButton");
+  EXPECT_EQ(HostCalls("ShowRewardVide0"), 1);
+  AnswerVideoWatched(true);
+  harness->Seconds(0.6);
+  EXPECT_FALSE(Shown("watchVideoButton"));
+  EXPECT_FALSE(Shown("watchVideoText"));
+  EXPECT_EQ(CoinAndLevelManager::totalCoins, coins + runCoins);
+  EXPECT_EQ(CoinAndLevelManager::totalGems, gems + runGems);
+  EXPECT_EQ(engine::SettingsStore::GetInt("coins", 0), coins + runCoins);
+  EXPECT_EQ(ui::GetText(Frame()->gameOverCoindDispay), std::to_string(2 * runCoins));
+  EXPECT_EQ(ui::GetText(Frame()->gameOverDiamondDispay), std::to_string(2 * runGems));
+  EXPECT_EQ(Frame()->RunCoins(), 2 * runCoins);
+  const std::string event = Frame()->rules.videoEvent;
+  EXPECT_EQ(AnalyticsCount("WatchedVideo***" + event), event.empty() ? 0 : 1);
+  EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, kHappiness + 0.2f) << "happiness is raised per run, not per video";
+  // A video closed early: the offer goes without a bonus and the player is told.
+  AnswerVideoAvailable(true);
+  Click("Replay");
+  EndRun(4, 0);
+  const int before = CoinAndLevelManager::totalCoins;
+  Click("watchVideoButton");
+  AnswerVideoWatched(false);
+  harness->Seconds(0.6);
+  EXPECT_FALSE(Shown("watchVideoButton"));
+  EXPECT_EQ(CoinAndLevelManager::totalCoins, before);
+  ASSERT_NE(PopUpManagerScript::Instance, nullptr);
+  ASSERT_NE(PopUpManagerScript::Instance->newNotificationPopup.get(), nullptr);
+}
+
+TEST_P(FrameContract, ReplayStartsAgainAndCountsStartsTowardsAnInterstitial) {
+  MiniGameSceneScript::miniGameName = "StickHero";
+  OpenGame();
+  const bool counts = Frame()->rules.replayInterstitial;
+  const int before = Interstitials();
+  StartRun();  // start 1
+  for (int start = 2; start <= 7; ++start) {
+    EndRun(1, 0);
+    Click("Replay");
+    if (Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload) harness->Frames(2);
+    ASSERT_TRUE(Shown("gameMenu")) << "start " << start;
+    EXPECT_EQ(Frame()->score, 0);
+    EXPECT_EQ(Interstitials() - before, counts ? (start >= 7 ? 2 : start >= 4 ? 1 : 0) : 0) << "start " << start;
+  }
+  EXPECT_EQ(AnalyticsCount("MiniGameReplay***StickHero"), 6);
+  // Home and back: the count begins again.
+  Click("PauseGame");
+  Click("GoHomeFromPause");
+  harness->Frames(1);
+  EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub));
+  OpenGame();
+  EXPECT_EQ(Frame()->numberOfReplays, -1);
+}
+
+TEST_P(FrameContract, HomeFromTheGameOverMenuLeadsToTheHub) {
+  OpenGame();
+  StartRun();
+  EndRun(2, 0);
+  const bool asks = Frame()->rules.homeInterstitial;
+  const int before = Interstitials();
+  Click("GoHomeFromGameOver");
+  harness->Frames(1);
+  EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub));
+  EXPECT_EQ(Interstitials() - before, asks ? 1 : 0);
+  EXPECT_EQ(MiniGameReport::Current(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FrameContract, ::testing::ValuesIn(FrameGames()),
+                         [](const auto& info) { return std::string(info.param.sceneName); });
+
+}  // namespace

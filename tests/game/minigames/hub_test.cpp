@@ -1,0 +1,146 @@
+// The hub on its real scene: the buttons appear one by one, a pick loads its game a second later behind an
+// interstitial on every third launch, the lock after a pick, the picks without a name, the hidden entry,
+// the way home and the placeholders of games not built yet.
+#include "game/core/JsonParserScript.hpp"
+#include "game/minigames/hub/MiniGameSceneScript.hpp"
+#include "tests/game/minigames/minigame_fixture.hpp"
+
+using namespace petnook;
+using petnook::testing::MiniGameTest;
+
+namespace {
+
+class HubTest : public MiniGameTest {
+ protected:
+  void SetUp() override {
+    MiniGameTest::SetUp();
+    JsonParserScript::ParseData();  // the way home opens the house
+  }
+  static MiniGameSceneScript* Hub() { return MiniGameSceneScript::Instance; }
+  // Opens the hub and waits until every button is in.
+  void OpenHub() {
+    Open(SceneId::MiniGamesHub);
+    ASSERT_NE(Hub(), nullptr);
+    harness->Seconds(MiniGameSceneScript::kButtonDelay * static_cast<double>(Hub()->buttons.size()) + 0.5);
+  }
+  static size_t ShownButtons() { return Hub()->ShownGameButtons().size(); }
+  // Picks a game from the hub and waits for its scene.
+  void Pick(const std::string& button, SceneId scene) {
+    OpenHub();
+    Click(button);
+    harness->Seconds(MiniGameSceneScript::kLoadDelay + 0.1);
+    ASSERT_EQ(SceneIndex(), Index(scene)) << button;
+  }
+};
+
+TEST_F(HubTest, TheButtonsComeInOneAfterAnother) {
+  Open(SceneId::MiniGamesHub);
+  const size_t games = Hub()->buttons.size() - 1;  // all but the way home
+  EXPECT_EQ(ShownButtons(), 2u) << "the first button and the hidden entry";
+  std::string why;
+  EXPECT_FALSE(CanClick("Pong", &why)) << "still too small to tap";
+  harness->Seconds(1.0);
+  EXPECT_EQ(ShownButtons(), 6u);
+  EXPECT_TRUE(CanClick("DropTheBall", &why)) << why;
+  harness->Seconds(MiniGameSceneScript::kButtonDelay * static_cast<double>(games));
+  EXPECT_EQ(ShownButtons(), games + 1);
+  EXPECT_EQ(Hub()->ShownGameButtons().back(), (std::pair<std::string, int>{"LoadCubeJump", Index(SceneId::HiddenEntry)}));
+  EXPECT_TRUE(CanClick("LoadMainScene", &why)) << why;
+}
+
+// The first three launches of an app run show no interstitial; the 4th and the 7th do, also after a visit
+// to the house in between.
+TEST_F(HubTest, EveryThirdLaunchOfTheAppRunShowsAnInterstitial) {
+  std::vector<int> shown;  // by each launch (the house asks for its own as well)
+  for (int launch = 1; launch <= 7; ++launch) {
+    OpenHub();
+    const int before = Interstitials();
+    Click(launch % 2 ? "StickHero" : "Stack");
+    shown.push_back(Interstitials() - before);
+    harness->Seconds(MiniGameSceneScript::kLoadDelay + 0.1);
+    if (launch == 3) {
+      Open(SceneId::MiniGamesHub);
+      Hub()->LoadMainScene();
+      harness->Frames(2);
+      ASSERT_EQ(SceneIndex(), Index(SceneId::Main));
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 0, 0, 1, 0, 0, 1}));
+  EXPECT_EQ(AnalyticsCount("MiniGameStarted***StickHero"), 4);
+  EXPECT_EQ(AnalyticsCount("MiniGameStarted***Stack"), 3);
+}
+
+TEST_F(HubTest, ASecondTapWithinTheSecondAfterAPickDoesNothing) {
+  OpenHub();
+  Click("Stack");
+  EXPECT_TRUE(Hub()->buttons[5]->GetCurrentStateInfo(0).IsName("Pressed"));
+  std::string why;
+  EXPECT_FALSE(CanClick("Pong", &why));
+  EXPECT_NE(why.find("not interactable"), std::string::npos) << why;
+  const engine::Vector2 pong = engine::ui::ScreenCenterOf(Find("Pong"));
+  harness->Tap({pong.x, static_cast<float>(engine::Screen::height) - pong.y});
+  EXPECT_EQ(Hub()->_sceneId, Index(SceneId::Stack));
+  EXPECT_EQ(AnalyticsCount("MiniGameStarted***Pong"), 0);
+  // The last two stay usable.
+  EXPECT_TRUE(CanClick("LoadEatingMiniGame", &why)) << why;
+  EXPECT_TRUE(CanClick("LoadMainScene", &why)) << why;
+  harness->Seconds(0.8);
+  EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub)) << "the pick waits a second";
+  harness->Seconds(0.3);
+  EXPECT_EQ(SceneIndex(), Index(SceneId::Stack));
+}
+
+// A pick without a name loads its scene without the press animation, and the launch report repeats the
+// last name (empty before any).
+TEST_F(HubTest, PicksWithoutANameKeepTheLastName) {
+  Pick("KnifeHit", SceneId::KnifeHit);
+  EXPECT_EQ(AnalyticsCount("MiniGameStarted***"), 1);
+  Pick("StickHero", SceneId::StickBridge);
+  OpenHub();
+  Click("GeometryRunner");
+  EXPECT_FALSE(Hub()->buttons[13]->GetCurrentStateInfo(0).IsName("Pressed"));
+  EXPECT_EQ(MiniGameSceneScript::miniGameName, "StickHero");
+  harness->Seconds(1.1);
+  EXPECT_EQ(SceneIndex(), Index(SceneId::GeometryRunner));
+  EXPECT_EQ(AnalyticsCount("MiniGameStarted***StickHero"), 2);
+}
+
+TEST_F(HubTest, TwentyTapsOnTheTitleOpenTheHiddenEntry) {
+  OpenHub();
+  for (int i = 1; i < MiniGameSceneScript::kHiddenEntryTaps; ++i) Click("LoadCubeJump");
+  EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub));
+  const size_t calls = harness->host()->calls.size();
+  Click("LoadCubeJump");
+  EXPECT_EQ(SceneIndex(), Index(SceneId::HiddenEntry));
+  EXPECT_EQ(harness->host()->calls.size(), calls) << "no report, no ad";
+  // Coming back starts the count again.
+  OpenHub();
+  Click("LoadCubeJump");
+  EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub));
+}
+
+TEST_F(HubTest, TheWayHomeAndTheEatingGameLoadAtOnce) {
+  OpenHub();
+  Click("LoadEatingMiniGame");
+  EXPECT_EQ(SceneIndex(), Index(SceneId::EatingGame));
+  EXPECT_EQ(AnalyticsCount("MiniGameStarted***"), 0);
+  OpenHub();
+  harness->Back();
+  EXPECT_EQ(SceneIndex(), Index(SceneId::Main));
+  OpenHub();
+  Click("LoadMainScene");
+  EXPECT_EQ(SceneIndex(), Index(SceneId::Main));
+}
+
+// A game not built yet says so and leads back to the hub, by its button or the back key.
+TEST_F(HubTest, AGameNotBuiltYetSaysSoAndLeadsBack) {
+  Pick("Pong", SceneId::Pong);
+  EXPECT_EQ(ui::GetText(Find("Title")->GetComponent<engine::ui::Text>()), "Pong will open here soon.");
+  Click("GoHome");
+  EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub));
+  Pick("Football", SceneId::Football);
+  harness->Back();
+  EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub));
+}
+
+}  // namespace
