@@ -74,7 +74,8 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kTextBand = 640;   // rows at the bottom of the first page that hold rendered text
 constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
-constexpr size_t kMaxPages = 3;  // 48 MB of packed pictures
+constexpr size_t kMaxPages = 2;  // 32 MB of packed pictures
+constexpr uint64_t kStartOverEveryMs = 10000;
 constexpr uint64_t kUnusedPictureMs = 20000;
 }  // namespace
 
@@ -135,6 +136,7 @@ struct Renderer::Impl {
   size_t page = 0;          // the page new pictures go into
   uint64_t nowMs = 0;       // at the frame's start
   uint64_t lastSweepMs = 0;
+  uint64_t lastStartOverMs = 0;  // when the packed pages last started over
 
   bool AddPage(SDL_Renderer* r) {
     Page pg;
@@ -789,13 +791,16 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
       ++im.page;
       placed = insert();
     }
-    if (!placed && pages.size() < kMaxPages && im.AddPage(sdl_)) {
+    // Every page is full: the pictures in them start over, each sent again when next drawn (what this
+    // frame drew so far is drawn first), so the pages don't grow with every picture ever shown. A screen
+    // that needs more pages than that gets them rather than starting over every frame.
+    const bool startOver = pages.size() >= kMaxPages && im.nowMs - im.lastStartOverMs > kStartOverEveryMs;
+    if (!placed && !startOver && im.AddPage(sdl_)) {
       im.page = pages.size() - 1;
       placed = insert();
     }
-    if (!placed && pages.size() == kMaxPages) {
-      // Every page is full: the pictures in them start over, each sent again when next drawn (what this
-      // frame drew so far is drawn first). The pages stop growing with every picture ever shown.
+    if (!placed && startOver) {
+      im.lastStartOverMs = im.nowMs;
       Flush();
       for (auto it = im.resident.begin(); it != im.resident.end();) {
         auto r = it->lock();
@@ -807,6 +812,10 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
         } else {
           it = r ? std::next(it) : im.resident.erase(it);
         }
+      }
+      while (pages.size() > kMaxPages) {
+        SDL_DestroyTexture(pages.back().tex);
+        pages.pop_back();
       }
       for (size_t i = 0; i < pages.size(); ++i)
         pages[i].packer = render_internal::ShelfPacker(kPageSize, i == 0 ? kPageSize - kTextBand : kPageSize);
