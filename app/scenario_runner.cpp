@@ -203,6 +203,25 @@ int ScenarioRunner::RunLines(std::istream& script) {
         engine::Input::Queue(engine::InputEvent::Up(p));
         Frames(1);
       }
+    } else if (cmd == "drag") {
+      // Press on one object, carry the pointer over in steps (a frame each) and let go over the other,
+      // wherever it has moved meanwhile.
+      if (argc != 2) return bad("drag needs NAME_FROM NAME_TO");
+      constexpr int kDragSteps = 12;
+      std::string why;
+      engine::Vector2 from, to;
+      if (!automation::ScreenPointOf(w[1], from, why)) return failed("drag " + w[1] + ": " + why);
+      if (!automation::ScreenPointOf(w[2], to, why)) return failed("drag to " + w[2] + ": " + why);
+      engine::Input::Queue(engine::InputEvent::Down(from));
+      Frames(1);
+      for (int step = 1; step <= kDragSteps; ++step) {
+        if (!automation::ScreenPointOf(w[2], to, why)) return failed("drag to " + w[2] + ": " + why);
+        const float t = static_cast<float>(step) / kDragSteps;
+        engine::Input::Queue(engine::InputEvent::Moved(from + (to - from) * t));
+        Frames(1);
+      }
+      engine::Input::Queue(engine::InputEvent::Up(to));
+      Frames(1);
     } else if (cmd == "back") {
       if (argc != 0) return bad("back takes no arguments");
       engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Escape, true));

@@ -9,6 +9,9 @@
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/kitchen/EatableFoodScript.hpp"
+#include "game/kitchen/FoodCatalogue.hpp"
+#include "game/kitchen/KitchenShopScript.hpp"
 #include "game/minigames/hub/MiniGameReport.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
 #include "game/uikit/UiBits.hpp"
@@ -22,6 +25,27 @@
 namespace petnook {
 namespace {
 const char* menuState(bool shown, bool browser) { return !shown ? "closed" : browser ? "browser" : "panel"; }
+
+// The kitchen: every food's stored count by its name, and the foods on the shelf's shown plates in order.
+void kitchenState(nlohmann::json& s) {
+  using nlohmann::json;
+  json food = json::object();
+  for (const FoodListInfo& info : kFoodLists) {
+    const auto& list = FoodCatalogue::List(info.list);
+    for (size_t i = 0; i < list.size(); ++i)
+      food[list[i].name] = engine::SettingsStore::GetInt(info.prefix + std::to_string(i), 0);
+  }
+  s["food"] = food;
+  json shelf = json::array();
+  if (KitchenShopScript* shop = KitchenShopScript::Instance; shop && shop->plateHolder)
+    for (int i = 0; i < shop->plateHolder->transform()->childCount(); ++i) {
+      engine::GameObject* plate = shop->plateHolder->transform()->GetChild(i)->gameObject();
+      const int index = EatableFoodScript::IndexOf(plate->name);
+      if (plate->activeSelf() && index >= 0 && index < static_cast<int>(KitchenShopScript::ownedFood.size()))
+        shelf.push_back(KitchenShopScript::ownedFood[static_cast<size_t>(index)]->Name);
+    }
+  s["shelf"] = shelf;
+}
 
 // The furnishing of the house and the cat's clothes: what each slot and category has on as stored, which
 // screen of the menus is open, and the entry being looked at.
@@ -94,6 +118,7 @@ nlohmann::json GameState() {
       if (p.popup) popups.push_back(p.popup->name);
   s["popups"] = popups;
   roomsState(s);
+  kitchenState(s);
   // The hub: each game button that has appeared, with the scene it loads.
   if (MiniGameSceneScript::Instance) {
     json buttons = json::object();

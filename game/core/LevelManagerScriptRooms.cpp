@@ -133,6 +133,8 @@ void LevelManagerScript::GoToKitchen() {
   ShowOnly({{showerRoomHolder, false}, {livingRoomMenu, false}, {bedroomMenu, false}, {toaletMenu, false},
             {kitchenMenu, true}, {livingroomHolder, false}, {kitchenHolder, true}, {toaletHolder, false},
             {bedroomHolder, false}, {recorderRoomHolder, false}, {controlPanel, true}});
+  // The food shop on the kitchen menu starts closed, its shelf showing what the pet can eat.
+  if (kitchenMenu) kitchenMenu->SendMessage("ShowKitchenWindow");
   PlacePet(kitchenPos, petScale);
   SortPetFor(kitchenHolder);
   CommonRoomTail(Rooms::Kitchen);
@@ -296,7 +298,8 @@ void LevelManagerScript::HandleBackKey() {
     CloseLevelUP();
   } else if (ui::IsShown(exitMenu)) {
     exitMenu->SetActive(false);
-    if (!newUsingToaletObject) ui::SetActive(character, true);
+    // Hidden only while the toilet sequence runs: its overlay fades on for a moment after it ends.
+    if (!S_WCManager::usingWC) ui::SetActive(character, true);
   } else if (ui::IsShown(rateMenu)) {
     rateMenu->SetActive(false);
   } else if (ui::IsShown(showerRoomHolder)) {
@@ -320,6 +323,17 @@ void LevelManagerScript::HandleBackKey() {
     LeaveSpinMenuByBackKey();
   } else if (ui::IsOpen(newPotionMenu)) {
     ui::ClosePanel(newPotionMenu);
+  } else if (touchLinks.kitchenShopReady && touchLinks.kitchenShopReady() && ui::IsShown(kitchenMenu)) {
+    // In the kitchen the mixer closes first, then the shop goes back one level at a time; with both
+    // closed the exit menu comes up and the pet stays in view.
+    if (ui::IsShown(mixerMenu)) {
+      mixerMenu->SendMessage("CloseMixerMenu");
+    } else if (!(touchLinks.shopPanelShown && touchLinks.shopPanelShown())) {
+      StopRecorder();
+      ui::SetActive(exitMenu, true);
+    } else {
+      kitchenMenu->SendMessage("CloseSpecificCategoryDisplay");
+    }
   } else {
     StopRecorder();
     ui::SetActive(exitMenu, true);

@@ -12,6 +12,7 @@
 #include "scenes/game_boot.hpp"
 #include "scenes/main/furnishing_menu.hpp"
 #include "scenes/main/house_rooms.hpp"
+#include "scenes/main/kitchen_ui.hpp"
 #include "scenes/main/main_menus.hpp"
 #include "scenes/main/native_ads_ui.hpp"
 #include "scenes/main/prompts_ui.hpp"
@@ -172,6 +173,7 @@ void BuildMainScene(engine::Scene&) {
   InventoryManager* furnishing = furnishing::BuildFurnishing(canvas, *l);
   wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
   native_ads::BuildNativeAds(canvas, *l);
+  kitchen_scene::BuildKitchen(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
   prompts::BuildPrompts(canvas, *l);
   recording::BuildTalkingRoom(*l, CurrentBootOptions().dev);
