@@ -5,11 +5,16 @@
 
 #include "engine/core/math.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace petnook::automation {
 
 bool Click(const std::string& name, std::string& whyNot);
 // The screen point (pixels, bottom-left origin) of a named UI element or collider.
 bool ScreenPointOf(const std::string& name, engine::Vector2& point, std::string& whyNot);
+bool ScreenPointOf(engine::GameObject* go, engine::Vector2& point, std::string& whyNot);
 bool Screenshot(const std::string& file, std::string& whyNot);
 
 }  // namespace petnook::automation
