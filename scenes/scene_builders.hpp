@@ -8,5 +8,6 @@ void BuildMainScene(engine::Scene& scene);
 void BuildComingSoonScene(engine::Scene& scene);
 void BuildMiniGameHubScene(engine::Scene& scene);
 void BuildStickBridgeScene(engine::Scene& scene);
+void BuildEatingGameScene(engine::Scene& scene);
 
 }  // namespace petnook

@@ -4,6 +4,7 @@
 #include "engine/physics3d/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/TapTarget.hpp"
 #include "game/core/UsePotionScript.hpp"
 #include "game/rewards/RewardTemplates.hpp"
 #include "game/uikit/popup_build.hpp"
@@ -94,11 +95,12 @@ void buildBaloon(LevelManagerScript& l) {
   sr->sprite = engine::Sprite::Load("art/wheel/gift_balloon");
   sr->sortingOrder = house::SortingFor(6.9f);  // in front of the furniture, behind the pet
   drawing->transform()->localScale = {kBaloonScale, kBaloonScale, 1};
-  // The tap target covers the balloon and its gift.
+  // The tap target is the drawn balloon with its gift.
   auto* poklon = GameObject::Create("poklon", baloon->transform());
   auto* box = poklon->AddComponent<engine::BoxCollider>();
   const engine::Vector2 size = sr->sprite->size();
   box->size = {size.x * kBaloonScale, size.y * kBaloonScale, 0.2f};
+  poklon->AddComponent<TapTarget>()->pictures.emplace_back(sr);
   baloon->AddComponent<engine::Animator>()->SetController("animators/baloon");
   baloon->SetActive(false);
   l.baloon = baloon;
