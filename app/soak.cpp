@@ -45,7 +45,7 @@ constexpr size_t kRecentSteps = 40;
 // What the checks compare from one step to the next.
 struct Balances {
   int32_t coins = 0, gems = 0, level = 0;
-  const void* house = nullptr;  // the house controller that read them from the store
+  bool loaded = false;  // a house has started in this process and read them from the store
   int scene = -1;
   bool wheelOpen = false;
 };
@@ -325,7 +325,7 @@ class Soaker {
     b.coins = CoinAndLevelManager::totalCoins;
     b.gems = CoinAndLevelManager::totalGems;
     b.level = CoinAndLevelManager::currentLevel.level;
-    b.house = LevelManagerScript::Instance;
+    b.loaded = LevelManagerScript::alreadyStarted;
     engine::Scene* s = engine::SceneManager::GetActiveScene();
     b.scene = s ? s->buildIndex() : -1;
     b.wheelOpen = LevelManagerScript::Instance && LevelManagerScript::Instance->newSpinMenu.get();
@@ -343,8 +343,9 @@ class Soaker {
       if (!(value >= 0.0f && value <= 1.0f)) return broken(std::string("the ") + name + " meter is " + std::to_string(value));
     if (now.coins < 0 || now.gems < 0)
       return broken("a balance went negative: " + std::to_string(now.coins) + " coins, " + std::to_string(now.gems) + " gems");
-    // A house that started this step read the balances from the store: a change then has its cause.
-    if (now.house != before.house) return 0;
+    // The first house of a process read the balances from the store: a change then has its cause. A later
+    // one reads them again, and must find what the game holds.
+    if (now.loaded != before.loaded) return 0;
     if (now.level < before.level) return broken("the level fell from " + std::to_string(before.level) + " to " + std::to_string(now.level));
     const bool changed = now.coins != before.coins || now.gems != before.gems;
     if (!changed) return 0;
@@ -370,7 +371,7 @@ class Soaker {
 
   // Quitting saves; a start then finds exactly what the player had. A crash may lose the last seconds.
   int restart(bool graceful, const Balances& before) {
-    const bool known = LevelManagerScript::Instance != nullptr || before.house != nullptr;
+    const bool known = before.loaded;
     const int64_t now = engine::WallClock::UtcMicros();
     EndProcess(graceful);
     ++(graceful ? quits_ : crashes_);
