@@ -96,6 +96,12 @@ void SceneManager::Register(int buildIndex, std::string name, SceneBuilder build
 
 bool SceneManager::IsRegistered(int buildIndex) { return st().registry.count(buildIndex) > 0; }
 
+std::vector<int> SceneManager::RegisteredBuildIndices() {
+  std::vector<int> out;
+  for (const auto& entry : st().registry) out.push_back(entry.first);
+  return out;
+}
+
 int SceneManager::BuildIndexOf(std::string_view name) {
   for (auto& [i, e] : st().registry)
     if (e.name == name) return i;
@@ -198,7 +204,8 @@ void SceneManager::ProcessPendingLoads() {
       op->progress_ = 0.9f;
       continue;  // activation can happen at the earliest one frame later
     }
-    if (op->allowSceneActivation) {
+    if (!op->prepared_) op->prepared_ = !op->prepare || op->prepare(*op->scene_);
+    if (op->prepared_ && op->allowSceneActivation) {
       activate(std::move(op->scene_), op->additive_);
       op->progress_ = 1.0f;
       op->done_ = true;

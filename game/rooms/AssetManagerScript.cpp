@@ -171,11 +171,13 @@ void AssetManagerScript::ShowPetInWardrobe() {
 void AssetManagerScript::ShowAdaptAssetPanel() {
   if (catalogueBroken_) {
     if (PopUpManagerScript::Instance)
-      PopUpManagerScript::Instance->ShowNotificationPopup("The wardrobe cannot open: its data is damaged.");
+      PopUpManagerScript::Instance->ShowNotificationPopup("The wardrobe cannot open: its data is damaged.\n" +
+                                                          WardrobeCatalogue::error());
     return;
   }
   AdManager::HideBanner();
   NativeADControl::HideNativeAd();
+  NativeADControl::HideBedroomNativeAD();  // a level-up popup can open the wardrobe over the dark bedroom
   shop::StartMusic();
   LevelManagerScript* l = house();
   ShowPetInWardrobe();

@@ -42,19 +42,20 @@ void buildRateMenu(GameObject* canvas, LevelManagerScript& l) {
   for (int i = 0; i < 5; ++i)
     Picture(frame, "Star" + std::to_string(i), "art/ui/icon_star",
                             {90 + static_cast<float>(i) * 86, 412, 76, 76});
-  Label(frame, "Ask", "Rate us with five stars!", {40, 494, 520, 50}, 30, kInk, engine::TextAnchor::MiddleCenter, false);
+  Translated(Label(frame, "Ask", "Rate us with five stars!", {40, 494, 520, 50}, 30, kInk, engine::TextAnchor::MiddleCenter,
+                   false));
   // Declining hides the prompt here: the operation itself leaves it to the scene.
   auto* later = Button(frame, "DontRate", "art/ui/button_grey_wide", {50, 566, 240, 100}, [&l] {
     l.PlayClickSound();
     l.DontRate();
     l.rateMenu->SetActive(false);
   });
-  Translated(buttonText(later, "LATER", {0, 0, 240, 88}));
+  Translated(buttonText(later, "LATER", FaceText(240, 100)));
   auto* rate = Button(frame, "RateApp", "art/ui/button_green_wide", {310, 566, 240, 100}, [&l] {
     l.PlayClickSound();
     l.RateApp();
   });
-  Translated(buttonText(rate, "RATE NOW", {0, 0, 240, 88}));
+  Translated(buttonText(rate, "RATE NOW", FaceText(240, 100)));
   root->SetActive(false);
   l.rateMenu = root;
 }

@@ -336,7 +336,7 @@ TEST_F(WardrobeTest, ABrokenWardrobeFileIsRefusedWithItsKeyPathAndTheStoredChoic
   Start();
   EXPECT_EQ(Hat(), "none");
   Click("ShowAdaptAssetPanel");
-  EXPECT_EQ(NotificationText(), "The wardrobe cannot open: its data is damaged.");
+  EXPECT_EQ(NotificationText(), "The wardrobe cannot open: its data is damaged.\nWardrobe: not valid JSON");
   EXPECT_FALSE(Shown("changeRoomHolder"));
   EXPECT_EQ(SettingsStore::GetInt("hatAnchor"), 3);
 }
