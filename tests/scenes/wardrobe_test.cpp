@@ -223,6 +223,24 @@ TEST_F(WardrobeTest, ChoosingEyesZoomsTheCameraInAndWearingThemZoomsOut) {
   EXPECT_EQ(wardrobe->Worn(W::Eyes)->Name, "Odd Eyes");
 }
 
+// The eyelids are fur: whichever way a fur is tried on (an arrow, or a level-up popup opening it), the cat
+// blinks in the colour it shows, and leaving puts the worn fur back on both.
+TEST_F(WardrobeTest, AFurTriedOnReachesTheEyelidsAndLeavingTakesItOffThemToo) {
+  Start();
+  auto eyelid = [] {
+    return engine::GameObject::Find("eyelid_L")->GetComponent<engine::SpriteRenderer>()->sprite->texture->name();
+  };
+  const std::string bare = eyelid();
+  wardrobe->ShowAdaptAssetPanel();
+  wardrobe->AdaptFur(IndexOf(W::Fur, "Smoky Fur"));
+  EXPECT_EQ(eyelid(), "art/pet/fur_smoky/eyelid_L");
+  wardrobe->PreviousAsset();  // Snow Fur
+  EXPECT_EQ(eyelid(), "art/pet/fur_snow/eyelid_L");
+  wardrobe->ShowAdaptAssetPanel();
+  wardrobe->CloseAdaptAssetsMenu();
+  EXPECT_EQ(eyelid(), bare);
+}
+
 TEST_F(WardrobeTest, NewItemCountersBadgeTheWardrobeButtonAndSurviveARestart) {
   Start();
   AssetManagerScript::newOutfitsNo += 2;
