@@ -15,6 +15,7 @@
 #include "game/minigames/balljump/BallJumpMain.hpp"
 #include "game/minigames/balljump/BallJumpPlayer.hpp"
 #include "game/minigames/pong/PongMiniGameScript.hpp"
+#include "game/minigames/ski/ChillySkiMain.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
 #include "game/minigames/stack/StackMain.hpp"
 
@@ -127,3 +128,31 @@ static void BM_BallJumpClimb(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_BallJumpClimb)->Unit(benchmark::kMillisecond);
+
+// ---------------- ski ----------------
+
+// Half way down the slope at speed, zig-zagging every two thirds of a second past the pines: near misses
+// popping "+1"s, the trail, the seconds' points. The trunks are taken away so the measured run goes on.
+static void BM_SkiDownTheSlope(benchmark::State& state) {
+  if (!openGame(state, SceneId::Ski)) return;
+  ChillySkiMain* ski = ChillySkiMain::Instance;
+  for (int i = 0; i < ski->bg->childCount(); ++i)
+    for (int c = 0; c < ski->bg->GetChild(i)->childCount(); ++c)
+      if (engine::GameObject* part = ski->bg->GetChild(i)->GetChild(c)->gameObject(); part->name == "Death") part->SetActive(false);
+  ski->playerRB->SetPosition({0, ChillySkiMain::kSlopeBottom / 2});
+  ski->playerRB->SetVelocity({2, -12});
+  ski->addedRight = true;
+  const engine::Vector2 middle{360, 640};
+  int frame = 0;
+  for (auto _ : state) {
+    const int beat = frame++ % 40;
+    if (beat == 20) engine::Input::Queue(engine::InputEvent::Down(middle));
+    if (beat == 21) engine::Input::Queue(engine::InputEvent::Up(middle));
+    DrawnFrame();
+  }
+  state.counters["score"] = ski->score;
+  state.counters["over"] = ski->runOver() ? 1 : 0;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_SkiDownTheSlope)->Unit(benchmark::kMillisecond);
