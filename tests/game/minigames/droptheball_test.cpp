@@ -112,7 +112,8 @@ TEST_F(DropTheBallTest, AMissStillMakesTheBallsRise) {
   EXPECT_GE(shown.size(), 2u);
   EXPECT_LE(shown.size(), 4u);
   for (UpMovingBalls* b : shown) {
-    if (b != G()->balls[0]) EXPECT_NEAR(b->transform()->position().y, DropTheBallMain::kNewBallY + DropTheBallMain::kRiseStep, 1e-4f);
+    if (b == G()->balls[0]) continue;
+    EXPECT_NEAR(b->transform()->position().y, DropTheBallMain::kNewBallY + DropTheBallMain::kRiseStep, 1e-4f);
   }
   EXPECT_FLOAT_EQ(G()->ball->position().y, G()->ballStartPos.y) << "back at the top";
   EXPECT_EQ(G()->Status().extra.at("shotReady"), (std::variant<int, std::string>(1)));
