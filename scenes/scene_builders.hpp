@@ -10,6 +10,8 @@ void BuildMiniGameHubScene(engine::Scene& scene);
 void BuildStickBridgeScene(engine::Scene& scene);
 void BuildEatingGameScene(engine::Scene& scene);
 void BuildStackScene(engine::Scene& scene);
+void BuildPongScene(engine::Scene& scene);
+void BuildBallJumpScene(engine::Scene& scene);
 void BuildDropTheBallScene(engine::Scene& scene);
 
 }  // namespace petnook
