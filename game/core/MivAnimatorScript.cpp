@@ -127,8 +127,9 @@ void MivAnimatorScript::SetHitStateToFalse() {
 }
 
 void MivAnimatorScript::ActivateShowerRoomWaterSplash() {
-  // The shower room's splash belongs to its controller, which this build does not have yet.
-  sayOnce("MivAnimatorScript: no shower room for the water splash");
+  // The shower room's controller sits on its holder, found only while the room is shown.
+  engine::GameObject* room = engine::GameObject::Find(kShowerRoomObject);
+  if (!room || !room->SendMessage("ActivateWaterSplash")) sayOnce("MivAnimatorScript: no shower room for the water splash");
 }
 
 void MivAnimatorScript::ChangeGlassesParent() {

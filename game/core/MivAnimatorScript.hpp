@@ -29,6 +29,8 @@ class MivAnimatorScript : public engine::Component {
   // The object carrying the talking-room controller, looked up by name when the pet is made.
   static constexpr const char* kTalkingRoomObject = "sceneManagaerRef";
   engine::GameObject* audioManager = nullptr;
+  // The object carrying the shower room's controller, which shows the water splash.
+  static constexpr const char* kShowerRoomObject = "showerRoomHolder";
 
   // Every event name the pet's states may raise on this receiver.
   static const std::vector<std::string>& ReceiverNames();

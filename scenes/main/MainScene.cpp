@@ -14,6 +14,7 @@
 #include "scenes/main/main_menus.hpp"
 #include "scenes/main/native_ads_ui.hpp"
 #include "scenes/main/prompts_ui.hpp"
+#include "scenes/main/shower_room.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
 
@@ -165,6 +166,7 @@ void BuildMainScene(engine::Scene&) {
   buildMeters(canvas, *l);
   menus::BuildRoomButtons(canvas, *l);
   menus::BuildRoomMenus(canvas, *l);
+  shower::BuildShowerRoom(*l);
   native_ads::BuildNativeAds(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
   prompts::BuildPrompts(canvas, *l);
