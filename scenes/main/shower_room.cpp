@@ -157,7 +157,7 @@ void buildWater(Transform* pipe) {
   auto* ps = drops->AddComponent<engine::ParticleSystem>();
   ps->sprite = engine::Sprite::Load("art/rooms/shower/water_drop");
   ps->maxParticles = kWaterParticles;
-  ps->rateOverTime = 450;  // enough to keep the full count in the air
+  ps->rateOverTime = 500;  // enough to keep the full count in the air
   ps->startLifetime = {0.4f, 0.5f};
   ps->startSpeed = {6.0f, 7.5f};
   ps->startSize = {0.09f, 0.15f};
