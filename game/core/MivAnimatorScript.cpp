@@ -11,7 +11,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/StoredNumbers.hpp"
+#include "game/core/pet/MakeUpColors.hpp"
 
 namespace petnook {
 namespace {
@@ -83,9 +83,7 @@ void MivAnimatorScript::LoadMakeUp() {
   for (size_t i = 0; i < kMakeUpMaterials.size(); ++i) {
     engine::SpriteRenderer* layer = Layer(i);
     if (!layer) continue;
-    const std::string name = kMakeUpMaterials[i];
-    auto channel = [&](const char* c) { return stored::Meter((name + c).c_str()).value_or(0); };
-    layer->color = {channel("r"), channel("g"), channel("b"), channel("a")};
+    layer->color = pet::StoredMakeUpColor(kMakeUpMaterials[i]);
   }
 }
 

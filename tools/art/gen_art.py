@@ -22,8 +22,9 @@ import gen_rooms  # noqa: E402
 import gen_wheel  # noqa: E402
 import gen_prompts  # noqa: E402
 import gen_ads  # noqa: E402
+import gen_makeup  # noqa: E402
 
-GENERATORS = [gen_ui, gen_wheel, gen_prompts, gen_ads, gen_pet, gen_loading, gen_rooms, gen_style]
+GENERATORS = [gen_ui, gen_wheel, gen_prompts, gen_ads, gen_pet, gen_loading, gen_rooms, gen_style, gen_makeup]
 
 
 def game_generators():
