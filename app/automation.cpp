@@ -10,8 +10,16 @@
 
 namespace petnook::automation {
 
+engine::GameObject* FindNamed(const std::string& name) {
+  const size_t slash = name.find('/');
+  engine::GameObject* first = engine::GameObject::FindIncludingInactive(name.substr(0, slash));
+  if (!first || slash == std::string::npos) return first;
+  engine::Transform* rest = first->transform()->Find(name.substr(slash + 1));
+  return rest ? rest->gameObject() : nullptr;
+}
+
 bool Click(const std::string& name, std::string& whyNot) {
-  engine::GameObject* go = engine::GameObject::FindIncludingInactive(name);
+  engine::GameObject* go = FindNamed(name);
   if (!go) {
     whyNot = "no object named " + name;
     return false;
@@ -20,7 +28,7 @@ bool Click(const std::string& name, std::string& whyNot) {
 }
 
 bool ScreenPointOf(const std::string& name, engine::Vector2& point, std::string& whyNot) {
-  engine::GameObject* go = engine::GameObject::FindIncludingInactive(name);
+  engine::GameObject* go = FindNamed(name);
   if (!go) {
     whyNot = "no object named " + name;
     return false;

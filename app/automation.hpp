@@ -3,10 +3,13 @@
 // screenshot. Each returns false with the reason when it can't.
 #include <string>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 
 namespace petnook::automation {
 
+// An object by name, or by a path from a named object ("plateHolder/2/2": the picture on the plate named 2).
+engine::GameObject* FindNamed(const std::string& name);
 bool Click(const std::string& name, std::string& whyNot);
 // The screen point (pixels, bottom-left origin) of a named UI element or collider.
 bool ScreenPointOf(const std::string& name, engine::Vector2& point, std::string& whyNot);

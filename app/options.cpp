@@ -17,7 +17,8 @@ bool parseNumber(const std::string& s, T& out) {
 const char* UsageText() {
   return "usage: petnook [--dev] [--editor] [--store FILE] [--log FILE]\n"
          "       petnook --headless [--store FILE] [--now YYYY-MM-DDTHH:MM:SS] [--tz-offset MINUTES] [--seed N]\n"
-         "               [--editor] [--dev] (--script FILE | --screenshot FILE [--frames N])\n"
+         "               [--editor] [--dev] [--mic FILE.wav] [--audio-out FILE.wav]\n"
+         "               (--script FILE | --screenshot FILE [--frames N])\n"
          "  FILE - for --script reads standard input. See docs/RUNNER.md.\n";
 }
 
@@ -84,6 +85,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
     else if (a == "--now") { if (!value(now)) return std::nullopt; }
     else if (a == "--analytics-log") { if (!value(o.boot.analyticsLog)) return std::nullopt; }
     else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
+    else if (a == "--mic") { if (!value(o.boot.micFile)) return std::nullopt; }
+    else if (a == "--audio-out") { if (!value(o.boot.audioOutFile)) return std::nullopt; }
     else if (a == "--frames") {
       if (!value(v) || !parseNumber(v, o.screenshotFrames) || o.screenshotFrames < 1) {
         error = "--frames needs a positive number";
@@ -118,6 +121,10 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
     error = "--script runs only with --headless";
     return std::nullopt;
   }
+  if ((!o.boot.micFile.empty() || !o.boot.audioOutFile.empty()) && o.script.empty()) {
+    error = "--mic and --audio-out run only with --headless --script";
+    return std::nullopt;
+  }
   // Headless, nothing is shown and nobody can quit: without a script or a screenshot there is nothing to run.
   if (o.headless && o.script.empty() && o.screenshot.empty() && !o.help) {
     error = "--headless needs --script FILE or --screenshot FILE";
@@ -131,7 +138,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
     }
   }
   const std::pair<const char*, const std::string*> written[] = {
-      {"--log", &o.logFile}, {"--analytics-log", &o.boot.analyticsLog}, {"--screenshot", &o.screenshot}};
+      {"--log", &o.logFile}, {"--analytics-log", &o.boot.analyticsLog}, {"--screenshot", &o.screenshot},
+      {"--audio-out", &o.boot.audioOutFile}};
   for (const auto& [option, file] : written) {
     if (file->empty()) continue;
     if (auto why = WritableFileProblem(*file)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/automation.hpp"
+#include "app/headless_audio.hpp"
 #include "app/options.hpp"
 #include "app/quit_signals.hpp"
 #include "engine/core/engine.hpp"
@@ -101,7 +102,9 @@ ScenarioRunner::ScenarioRunner(BootOptions options, std::ostream& out, std::ostr
     : options_(std::move(options)), out_(out), err_(err) {
   if (!options_.nowUtcMicros) options_.nowUtcMicros = engine::WallClock::UtcMicros();
   engine::Engine::SetRenderEnabled(false);
+  audio_ = std::make_unique<HeadlessAudio>(options_, err_);
   BootGame(options_);
+  audio_->Install(runSeconds_);
   running_ = true;
 }
 
@@ -118,6 +121,7 @@ void ScenarioRunner::End() {
 void ScenarioRunner::Frames(int n) {
   for (int i = 0; i < n; ++i) {
     engine::Engine::RunFrame(kFrameTime);
+    runSeconds_ += kFrameTime;
     if (engine::Engine::quitRequested() || QuitSignal()) return;
   }
 }
@@ -128,6 +132,7 @@ void ScenarioRunner::Restart() {
   EndProcess(true);
   options_.nowUtcMicros = now;
   BootGame(options_);
+  audio_->Install(runSeconds_);
 }
 
 int ScenarioRunner::Run(std::istream& script) {
@@ -198,6 +203,25 @@ int ScenarioRunner::RunLines(std::istream& script) {
         engine::Input::Queue(engine::InputEvent::Up(p));
         Frames(1);
       }
+    } else if (cmd == "drag") {
+      // Press on one object, carry the pointer over in steps (a frame each) and let go over the other,
+      // wherever it has moved meanwhile.
+      if (argc != 2) return bad("drag needs NAME_FROM NAME_TO");
+      constexpr int kDragSteps = 12;
+      std::string why;
+      engine::Vector2 from, to;
+      if (!automation::ScreenPointOf(w[1], from, why)) return failed("drag " + w[1] + ": " + why);
+      if (!automation::ScreenPointOf(w[2], to, why)) return failed("drag to " + w[2] + ": " + why);
+      engine::Input::Queue(engine::InputEvent::Down(from));
+      Frames(1);
+      for (int step = 1; step <= kDragSteps; ++step) {
+        if (!automation::ScreenPointOf(w[2], to, why)) return failed("drag to " + w[2] + ": " + why);
+        const float t = static_cast<float>(step) / kDragSteps;
+        engine::Input::Queue(engine::InputEvent::Moved(from + (to - from) * t));
+        Frames(1);
+      }
+      engine::Input::Queue(engine::InputEvent::Up(to));
+      Frames(1);
     } else if (cmd == "back") {
       if (argc != 0) return bad("back takes no arguments");
       engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Escape, true));
@@ -211,6 +235,11 @@ int ScenarioRunner::RunLines(std::istream& script) {
       auto it = receivers.find(w[1]);
       engine::Host::Post({it != receivers.end() ? it->second : w[1], w[1], restAfter(line, 2)});
       Frames(1);
+    } else if (cmd == "mic") {
+      if (argc < 1) return bad("mic needs FILE.wav");
+      std::string why;
+      // A file the microphone cannot hear leaves it silent, as on a phone; the run goes on.
+      if (!audio_->Feed(restAfter(line, 1), runSeconds_, why)) err_ << "line " << lineNo << ": mic " << why << "\n";
     } else if (cmd == "restart") {
       if (argc != 0) return bad("restart takes no arguments");
       Restart();

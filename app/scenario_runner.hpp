@@ -2,10 +2,13 @@
 // Runs the real game headless from a text script, one command a line, at 60 frames per second of game
 // time, and prints JSON state. See docs/RUNNER.md for the commands.
 #include <iosfwd>
+#include <memory>
 
 #include "scenes/game_boot.hpp"
 
 namespace petnook {
+
+class HeadlessAudio;
 
 class ScenarioRunner {
  public:
@@ -27,6 +30,9 @@ class ScenarioRunner {
   BootOptions options_;
   std::ostream& out_;
   std::ostream& err_;
+  // The run's microphone and recorded output, and its game time so far (they outlive restarts).
+  std::unique_ptr<HeadlessAudio> audio_;
+  double runSeconds_ = 0;
 };
 
 }  // namespace petnook

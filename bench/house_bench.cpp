@@ -15,25 +15,14 @@
 #include "game/core/LevelManagerScript.hpp"
 #include "scenes/game_boot.hpp"
 #include "scenes/scene_builders.hpp"
+#include "bench/house_boot.hpp"
 
 using namespace petnook;
 
-namespace {
-void bootHouse() {
-  engine::Debug::SetEchoToStderr(false);
-  BootOptions o;
-  o.memoryStore = true;
-  o.editor = true;  // no host overlays in the measured frames
-  BootGame(o);
-  JsonParserScript::ParseData();
-  engine::SceneManager::LoadScene(Index(SceneId::Main));
-  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(1.0f / 60);
-}
-}  // namespace
 
 // Building every object of the main scene (rooms, puppet, interface) from its builder.
 static void BM_BuildMainScene(benchmark::State& state) {
-  bootHouse();
+  bench::BootHouse();
   for (auto _ : state) {
     engine::Scene scene(Index(SceneId::Main), std::string(kMainSceneName));
     BuildMainScene(scene);
@@ -43,6 +32,20 @@ static void BM_BuildMainScene(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMainScene)->Unit(benchmark::kMillisecond);
 
+// What a tap in the living room reaches: the colliders on its ray, then the pictures that could be drawn
+// on top there, at points spread over the room (their pixels read once, as after the first taps).
+static void BM_TapReaches(benchmark::State& state) {
+  bootHouse();
+  int i = 0;
+  for (auto _ : state) {
+    const engine::Vector2 p{40 + static_cast<float>((i * 37) % 640), 300 + static_cast<float>((i * 53) % 700)};
+    ++i;
+    benchmark::DoNotOptimize(LevelManagerScript::ColliderAt(p));
+  }
+  EndProcess(false);
+}
+BENCHMARK(BM_TapReaches)->Unit(benchmark::kMicrosecond);
+
 // One frame of the living room: the pet animating, the tick, the interface, drawn on the GPU renderer.
 static void BM_MainSceneFrame(benchmark::State& state) {
   engine::Debug::SetEchoToStderr(false);
@@ -50,7 +53,7 @@ static void BM_MainSceneFrame(benchmark::State& state) {
     state.SkipWithError("no window");
     return;
   }
-  bootHouse();
+  bench::BootHouse();
   for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(1.0f / 60);  // pictures on the GPU
   for (auto _ : state) {
     engine::Engine::RunFrame(1.0f / 60);

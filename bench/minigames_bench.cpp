@@ -13,6 +13,7 @@
 #include "engine/render/window.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "game/core/SceneId.hpp"
+#include "game/minigames/eating/EatingMiniGameScript.hpp"
 #include "game/minigames/hub/MiniGameFrame.hpp"
 #include "game/minigames/hub/MiniGameReport.hpp"
 #include "scenes/game_boot.hpp"
@@ -52,8 +53,14 @@ void closeAll() {
   engine::Window::Close();
 }
 
-// A player who holds for a while, lets go and waits, over and over, and starts again after each run.
+// A player who holds for a while, lets go and waits, over and over, and starts again after each run; in
+// the eating game one who feeds the front food three times a second.
 void play(int frame) {
+  if (EatingMiniGameScript* eating = EatingMiniGameScript::Instance) {
+    if (!eating->running()) eating->StartGame();
+    if (frame % 20 == 0) eating->Eat(eating->FrontFood());
+    return;
+  }
   const int beat = frame % 90;
   const engine::Vector2 middle{static_cast<float>(engine::Screen::width) / 2, static_cast<float>(engine::Screen::height) / 2};
   if (beat == 0) engine::Input::Queue(engine::InputEvent::Down(middle));
@@ -86,7 +93,7 @@ static void BM_MiniGameFrame(benchmark::State& state, SceneId id) {
   engine::SceneManager::LoadScene(Index(id));
   for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
   if (MiniGameFrame* f = MiniGameFrame::Current()) f->StartGame();
-  int frame = 0;
+  int frame = 0;  // the eating game starts on the first one
   for (int i = 0; i < 60; ++i) {
     play(frame++);
     drawnFrame();

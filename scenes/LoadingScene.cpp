@@ -2,6 +2,7 @@
 // and waits for the host before opening it.
 #include "game/core/AudioManager.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/kitchen/FoodCatalogueCheck.hpp"
 #include "game/shell/TextManager.hpp"
 #include "scenes/missing_data_screen.hpp"
 #include "scenes/scene_builders.hpp"
@@ -34,6 +35,7 @@ void BuildLoadingScene(engine::Scene&) {
   script->imageFill = fill;
   script->percentDisplay = percent;
   script->catalogueErrorLabel = error;
+  loader->AddComponent<FoodCatalogueCheck>();
 }
 
 }  // namespace petnook

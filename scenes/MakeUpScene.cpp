@@ -17,6 +17,7 @@
 #include "game/core/SharedPopups.hpp"
 #include "game/core/pet/PetPuppet.hpp"
 #include "game/rewards/RewardTemplates.hpp"
+#include "game/rooms/PetDresser.hpp"
 #include "game/shell/AdManager.hpp"
 #include "game/uikit/popup_build.hpp"
 #include "game/uikit/ui_build.hpp"
@@ -240,6 +241,7 @@ void BuildMakeUpScene(engine::Scene&) {
   pet->transform()->localScale = {kPetScale, kPetScale, 1};
   PetRig rig = BuildPet(pet->transform(), {.sortingOrderBase = kPetOrder, .controller = "animators/pet_makeup"});
   m->charAnimator = rig.animator;
+  DressPet(rig);  // in the fur, hat and glasses the player chose
   // Paintable parts, a little larger than their layers so a tool finds them.
   m->lips = facePart(rig.lips, "lips", 96, 60);
   m->leftEyelid = facePart(rig.leftEyelid, "leftEyelid", 100, 56);

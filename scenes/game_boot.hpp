@@ -19,6 +19,8 @@ struct BootOptions {
   std::optional<int64_t> nowUtcMicros;  // sets the wall clock
   int tzOffsetMinutes = 0;
   std::string analyticsLog;  // where the desktop host writes analytics events (JSON lines)
+  std::string micFile;       // headless: the microphone hears this WAV from game time 0
+  std::string audioOutFile;  // headless: everything the mixer plays goes into this WAV, in game time
 };
 
 // Registers every scene by build index and name.

@@ -3,18 +3,86 @@
 #include "engine/core/scene.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
+#include "game/core/JsonParserScript.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/kitchen/EatableFoodScript.hpp"
+#include "game/kitchen/FoodCatalogue.hpp"
+#include "game/kitchen/KitchenShopScript.hpp"
 #include "game/minigames/hub/MiniGameReport.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
+#include "game/rooms/AssetManagerScript.hpp"
+#include "game/rooms/InventoryManager.hpp"
+#include "game/rooms/WardrobeCatalogue.hpp"
+#include "game/voice/SceneManager.hpp"
 #include "scenes/game_boot.hpp"
 
 namespace petnook {
+namespace {
+const char* menuState(bool shown, bool browser) { return !shown ? "closed" : browser ? "browser" : "panel"; }
+
+// The kitchen: every food's stored count by its name, and the foods on the shelf's shown plates in order.
+void kitchenState(nlohmann::json& s) {
+  using nlohmann::json;
+  json food = json::object();
+  for (const FoodListInfo& info : kFoodLists) {
+    const auto& list = FoodCatalogue::List(info.list);
+    for (size_t i = 0; i < list.size(); ++i)
+      food[list[i].name] = engine::SettingsStore::GetInt(info.prefix + std::to_string(i), 0);
+  }
+  s["food"] = food;
+  json shelf = json::array();
+  if (KitchenShopScript* shop = KitchenShopScript::Instance; shop && shop->plateHolder)
+    for (int i = 0; i < shop->plateHolder->transform()->childCount(); ++i) {
+      engine::GameObject* plate = shop->plateHolder->transform()->GetChild(i)->gameObject();
+      const int index = EatableFoodScript::IndexOf(plate->name);
+      if (plate->activeSelf() && index >= 0 && index < static_cast<int>(KitchenShopScript::ownedFood.size()))
+        shelf.push_back(KitchenShopScript::ownedFood[static_cast<size_t>(index)]->Name);
+    }
+  s["shelf"] = shelf;
+}
+
+// The furnishing of the house and the cat's clothes: what each slot and category has on as stored, which
+// screen of the menus is open, and the entry being looked at.
+void roomsState(nlohmann::json& s) {
+  using nlohmann::json;
+  if (const InventoryManager* inv = InventoryManager::Instance) {
+    json slots = json::object();
+    for (int i = 0; i < kFurnishingCategories; ++i) {
+      const auto c = static_cast<FurnishingCategory>(i);
+      const auto& list = JsonParserScript::List(InventoryManager::Info(c).list);
+      const int equipped = inv->EquippedIndex(c);
+      slots[InventoryManager::Info(c).renderer] =
+          static_cast<size_t>(equipped) < list.size() ? list[static_cast<size_t>(equipped)].name : "";
+    }
+    s["furnishing"] = slots;
+    const bool wardrobe = AssetManagerScript::Instance && AssetManagerScript::Instance->WardrobeShown();
+    s["furnishingMenu"] = menuState(inv->MenuOpen() && !wardrobe, inv->BrowserShown());
+    if (inv->BrowserShown() && inv->openCategory >= 0 && inv->importedList)
+      s["browsing"] = {{"category", InventoryManager::Info(static_cast<FurnishingCategory>(inv->openCategory)).operation},
+                       {"item", inv->currentItem},
+                       {"name", (*inv->importedList)[static_cast<size_t>(inv->currentItem)].name}};
+  }
+  if (const AssetManagerScript* w = AssetManagerScript::Instance) {
+    json worn = json::object();
+    for (int c = 0; c < kWardrobeCategories; ++c) {
+      const TextureAsset* a = w->Worn(static_cast<WardrobeCategory>(c));
+      worn[WardrobeCatalogue::kKeys[c]] = a ? a->Name : "";
+    }
+    s["wardrobe"] = worn;
+    s["wardrobeMenu"] = menuState(w->WardrobeShown(), w->BrowserShown());
+    if (w->BrowserShown() && w->importedAssetList)
+      s["tryingOn"] = {{"category", WardrobeCatalogue::kKeys[w->importedListID]},
+                       {"item", w->currentItem},
+                       {"name", (*w->importedAssetList)[static_cast<size_t>(w->currentItem)].Name}};
+  }
+}
+}  // namespace
 
 nlohmann::json GameState() {
   using nlohmann::json;
@@ -39,11 +107,20 @@ nlohmann::json GameState() {
   // What the pet is doing: its animation state on the base layer.
   s["petState"] = LevelManagerScript::characterAnimator ? LevelManagerScript::characterAnimator->GetCurrentStateInfo(0).name
                                                         : std::string();
+  // The talking room: the recorder's state, the voice effect the pet repeats with, whether it is talking.
+  auto* talking = dynamic_cast<SceneManager*>(LevelManagerScript::audioRecorderScript);
+  const AudioPlayer* voice = talking ? talking->player : nullptr;
+  const auto* group = voice && voice->voiceSource() ? voice->voiceSource()->outputAudioMixerGroup : nullptr;
+  s["recorder"] = talking && talking->recorder ? RecordingStateName(talking->recorder->State()) : "Stop";
+  s["voiceEffect"] = group ? group->name() : "Normal";
+  s["voicePlaying"] = voice && voice->isPlaying();
   json popups = json::array();
   if (PopUpManagerScript::Instance)
     for (const auto& p : PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder())
       if (p.popup) popups.push_back(p.popup->name);
   s["popups"] = popups;
+  roomsState(s);
+  kitchenState(s);
   // The hub: each game button that has appeared, with the scene it loads.
   if (MiniGameSceneScript::Instance) {
     json buttons = json::object();
@@ -59,6 +136,7 @@ nlohmann::json GameState() {
     s["runCoins"] = st.coins;
     s["runGems"] = st.gems;
     s["gamePanel"] = st.panel;
+    for (const auto& [key, value] : st.extra) std::visit([&, k = key](auto&& v) { s[k] = v; }, value);
   }
   json store = json::object();
   for (auto& [k, v] : engine::SettingsStore::Entries()) {

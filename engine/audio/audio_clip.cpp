@@ -19,6 +19,19 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
   return c;
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateGrowing(std::string name, int lengthSamples, int channels, int frequency) {
+  auto c = Create(std::move(name), 0, channels, frequency);
+  c->frames_ = std::max(0, lengthSamples);
+  // Address space for all of it, but the pages are only touched (and counted) once written.
+  c->data_.reserve(static_cast<size_t>(c->frames_) * static_cast<size_t>(c->channels_));
+  return c;
+}
+
+void AudioClip::StoreUpTo(int frames) {
+  const size_t want = static_cast<size_t>(std::clamp(frames, 0, frames_)) * static_cast<size_t>(channels_);
+  if (want > data_.size()) data_.resize(want, 0.0f);
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
                                                   int frequency) {
   auto c = std::make_shared<AudioClip>();
@@ -78,20 +91,23 @@ void AudioClip::UnloadAudioData() {
 }
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
-  if (state_ != AudioDataLoadState::Loaded || data_.empty()) return false;
-  const size_t total = data_.size();
+  const size_t total = static_cast<size_t>(frames_) * static_cast<size_t>(channels_);
+  if (state_ != AudioDataLoadState::Loaded || total == 0) return false;
   size_t pos = (static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_)) % total;
   for (size_t i = 0; i < out.size(); ++i) {
-    out[i] = data_[pos];
+    out[i] = pos < data_.size() ? data_[pos] : 0.0f;
     if (++pos == total) pos = 0;
   }
   return true;
 }
 
 bool AudioClip::SetData(std::span<const float> in, int offsetSamples) {
-  if (state_ != AudioDataLoadState::Loaded || data_.empty()) return false;
-  const size_t total = data_.size();
+  const size_t total = static_cast<size_t>(frames_) * static_cast<size_t>(channels_);
+  if (state_ != AudioDataLoadState::Loaded || total == 0) return false;
   size_t pos = (static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_)) % total;
+  // A growing clip stores what is written, up to the end of this write (or all of it, when it wraps).
+  const size_t end = pos + in.size();
+  StoreUpTo(end >= total ? frames_ : static_cast<int>((end + static_cast<size_t>(channels_) - 1) / static_cast<size_t>(channels_)));
   for (float v : in) {
     data_[pos] = v;
     if (++pos == total) pos = 0;

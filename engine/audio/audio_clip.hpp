@@ -15,6 +15,9 @@ class AudioClip {
  public:
   // An empty (silent) clip of `lengthSamples` frames, loaded and ready to be written.
   static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+  // The same, but its samples take memory only as they are written (StoreUpTo): frames not written yet
+  // read as silence. For recordings, which are long (minutes) and mostly never filled.
+  static std::shared_ptr<AudioClip> CreateGrowing(std::string name, int lengthSamples, int channels, int frequency);
   static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> interleaved, int channels,
                                                 int frequency);
   // A clip backed by a WAV resource ("sounds/ui/defaultButtonClick"); loads at once unless `loadNow` is
@@ -39,8 +42,12 @@ class AudioClip {
   // to the start of the clip, as a looping recording is read. False if not loaded.
   bool GetData(std::span<float> data, int offsetSamples) const;
   bool SetData(std::span<const float> data, int offsetSamples);
+  // The stored samples: all samples() x channels() of them, but for a growing clip the ones written so far.
   const std::vector<float>& data() const { return data_; }
   std::vector<float>& mutableData() { return data_; }
+  int storedFrames() const { return static_cast<int>(data_.size() / static_cast<size_t>(channels_)); }
+  // Makes frames [0, frames) writable (at most samples()); new ones are silent.
+  void StoreUpTo(int frames);
 
   // ---- capture (the microphone writes; players must not run ahead of what was written) ----
   void BeginCapture();

@@ -121,6 +121,7 @@ bool AudioSource::RenderVoice(Voice& v, float* out, int frames, int outputRate) 
   const float gain = volume * v.gain;
   const int ch = c.channels();
   const float* d = c.data().data();
+  const int stored = c.storedFrames();  // a growing clip: what lies beyond is silence
   // A clip still being recorded can only be played up to what the microphone has written.
   const int readable = c.isCapturing() ? c.ReadableFrom(0) : len;
   double pos = v.position;
@@ -134,6 +135,10 @@ bool AudioSource::RenderVoice(Voice& v, float* out, int frames, int outputRate) 
     if (j >= len) j = loopIt ? 0 : i;
     if (c.isCapturing() && std::max(i, j) >= readable) break;
     const float fr = static_cast<float>(pos - i);
+    if (i >= stored || j >= stored) {
+      pos += step;  // past a growing clip's written part: silence
+      continue;
+    }
     const float* a = d + static_cast<size_t>(i) * static_cast<size_t>(ch);
     const float* b = d + static_cast<size_t>(j) * static_cast<size_t>(ch);
     const float l = a[0] + (b[0] - a[0]) * fr;

@@ -27,9 +27,10 @@ struct State {
   bool hooked = false;
 };
 
+// Never destroyed: mixers and sources still alive in scenes torn down at exit unregister from it.
 State& st() {
-  static State s;
-  return s;
+  static State* s = new State;
+  return *s;
 }
 
 void ensureHooks() {

@@ -21,6 +21,18 @@ std::vector<Recording>& recordings() {
   return r;
 }
 
+// A listener that retries after each failure would fill the log with the same line: a failure is said
+// once, and again only after something else happened (a recording that started, another failure).
+std::string& lastFailure() {
+  static std::string text;
+  return text;
+}
+void fail(const std::string& text) {
+  if (text == lastFailure()) return;
+  lastFailure() = text;
+  Debug::Log(text);
+}
+
 std::vector<CaptureDeviceInfo> deviceList() {
   CaptureBackend* b = AudioSystem::capture();
   return b ? b->Devices() : std::vector<CaptureDeviceInfo>{};
@@ -62,6 +74,7 @@ bool pumpOne(Recording& r) {
     if (room <= 0) return false;  // full: a clip that does not loop ends the recording
     const int n = r.stream->Read(buf, room);
     if (n <= 0) break;
+    clip.StoreUpTo(r.head + n);  // a wrap stores all of it
     for (int i = 0; i < n; ++i) {
       data[static_cast<size_t>(r.head)] = buf[i];
       if (++r.head == len) {
@@ -73,7 +86,7 @@ bool pumpOne(Recording& r) {
     if (!r.loop && r.head >= len) return false;
   }
   if (r.stream->lost()) {
-    Debug::Log("Microphone: capture device '" + r.device + "' was lost; recording stopped");
+    fail("Microphone: capture device '" + r.device + "' was lost; recording stopped");
     return false;
   }
   return true;
@@ -99,12 +112,12 @@ void Microphone::GetDeviceCaps(std::string_view device, int& minFreq, int& maxFr
 AudioClipPtr Microphone::Start(std::string_view device, bool loop, int lengthSec, int frequency) {
   CaptureDeviceInfo info;
   if (!resolve(device, info)) {
-    Debug::Log(device.empty() ? std::string("Microphone: no capture device")
-                              : "Microphone: no capture device named '" + std::string(device) + "'");
+    fail(device.empty() ? std::string("Microphone: no capture device")
+                        : "Microphone: no capture device named '" + std::string(device) + "'");
     return nullptr;
   }
   if (lengthSec <= 0 || lengthSec > 3600) {
-    Debug::Log("Microphone: recording length must be 1 to 3600 seconds, not " + std::to_string(lengthSec));
+    fail("Microphone: recording length must be 1 to 3600 seconds, not " + std::to_string(lengthSec));
     return nullptr;
   }
   End(info.name);
@@ -112,13 +125,15 @@ AudioClipPtr Microphone::Start(std::string_view device, bool loop, int lengthSec
   std::string error;
   auto stream = AudioSystem::capture()->Open(info.name, rate, error);
   if (!stream) {
-    Debug::Log("Microphone: cannot record from '" + info.name + "': " + error);
+    fail("Microphone: cannot record from '" + info.name + "': " + error);
     return nullptr;
   }
+  lastFailure().clear();
   const long long frames = static_cast<long long>(lengthSec) * rate;
   Recording r;
   r.device = info.name;
-  r.clip = AudioClip::Create("Microphone", static_cast<int>(frames), 1, rate);
+  // A recording of minutes is mostly never filled: its memory is taken as the samples come.
+  r.clip = AudioClip::CreateGrowing("Microphone", static_cast<int>(frames), 1, rate);
   r.clip->BeginCapture();
   r.stream = std::move(stream);
   r.loop = loop;
@@ -148,7 +163,7 @@ bool Microphone::WaitForFirstSample(std::string_view device, double maxSeconds) 
   if (!r) return false;
   if (r->head > 0) return true;
   if (!r->stream->WaitForData(maxSeconds)) {
-    Debug::Log("Microphone: '" + r->device + "' delivered nothing within " + std::to_string(maxSeconds) + " s");
+    fail("Microphone: '" + r->device + "' delivered nothing within " + std::to_string(maxSeconds) + " s");
     return false;
   }
   Pump();
@@ -171,6 +186,7 @@ void Microphone::Pump() {
 void Microphone::EndAll() {
   for (auto& r : recordings()) finish(r);
   recordings().clear();
+  lastFailure().clear();
 }
 
 }  // namespace engine

@@ -15,18 +15,20 @@ int SilentOutput::FramesWanted(double frameSeconds) {
   return n;
 }
 
+WavFileOutput::WavFileOutput(std::shared_ptr<WavStreamWriter> writer)
+    : SilentOutput(writer ? writer->sampleRate() : 44100), writer_(std::move(writer)) {}
+
+void WavFileOutput::Write(const float* stereo, int frames) {
+  if (writer_) writer_->Append(stereo, frames);
+}
+
 TestMicrophone TestMicrophone::FromWav(const std::string& path, std::string name) {
   TestMicrophone m;
   m.name = std::move(name);
   WavData w;
   if (!ReadWav(path, w)) return m;
   m.sampleRate = w.sampleRate;
-  m.samples.resize(static_cast<size_t>(w.frames()));
-  for (int f = 0; f < w.frames(); ++f) {
-    float sum = 0;
-    for (int c = 0; c < w.channels; ++c) sum += w.samples[static_cast<size_t>(f * w.channels + c)];
-    m.samples[static_cast<size_t>(f)] = sum / static_cast<float>(w.channels);
-  }
+  m.samples = MixToMono(w);
   return m;
 }
 
@@ -53,19 +55,9 @@ class FileStream : public CaptureStream {
     const int64_t due = static_cast<int64_t>(std::floor(elapsed() * rate_ + 1e-6));
     const int n = static_cast<int>(std::clamp<int64_t>(due - delivered_, 0, maxFrames));
     const double step = static_cast<double>(spec_.sampleRate) / rate_;
-    const size_t len = spec_.samples.size();
-    for (int i = 0; i < n; ++i) {
-      double pos = static_cast<double>(delivered_ + i) * step;
-      float v = 0;
-      if (len > 0 && (spec_.loopInput || pos < static_cast<double>(len))) {
-        pos = std::fmod(pos, static_cast<double>(len));
-        const size_t a = static_cast<size_t>(pos);
-        const size_t b = a + 1 < len ? a + 1 : (spec_.loopInput ? 0 : a);
-        const float fr = static_cast<float>(pos - static_cast<double>(a));
-        v = spec_.samples[a] + (spec_.samples[b] - spec_.samples[a]) * fr;
-      }
-      out[i] = v;
-    }
+    // Sample j of the stream sounds at engine time opened - period + j / rate.
+    const double first = spec_.startAt ? (opened_ - spec_.periodSeconds - *spec_.startAt) * spec_.sampleRate : 0.0;
+    for (int i = 0; i < n; ++i) out[i] = InputAt(first + static_cast<double>(delivered_ + i) * step);
     delivered_ += n;
     return n;
   }
@@ -73,6 +65,17 @@ class FileStream : public CaptureStream {
   bool WaitForData(double) override { return !lost() && elapsed() * rate_ >= 1.0; }
 
  private:
+  // The input at a fractional sample position: silence before it starts and after its end (unless it loops).
+  float InputAt(double pos) const {
+    const size_t len = spec_.samples.size();
+    if (len == 0 || pos < 0 || (!spec_.loopInput && pos >= static_cast<double>(len))) return 0;
+    pos = std::fmod(pos, static_cast<double>(len));
+    const size_t a = static_cast<size_t>(pos);
+    const size_t b = a + 1 < len ? a + 1 : (spec_.loopInput ? 0 : a);
+    const float fr = static_cast<float>(pos - static_cast<double>(a));
+    return spec_.samples[a] + (spec_.samples[b] - spec_.samples[a]) * fr;
+  }
+
   std::shared_ptr<const void> keep_;
   const TestMicrophone& spec_;
   const bool* present_;
@@ -101,6 +104,17 @@ void FileMicrophoneBackend::Remove(const std::string& name) {
       devices_.erase(it);
       return;
     }
+}
+
+bool FileMicrophoneBackend::Feed(const std::string& name, std::vector<float> mono, int sampleRate, double startAt) {
+  for (auto& d : devices_) {
+    if (d->spec.name != name) continue;
+    d->spec.samples = std::move(mono);
+    d->spec.sampleRate = std::max(1, sampleRate);
+    d->spec.startAt = startAt;
+    return true;
+  }
+  return false;
 }
 
 std::vector<CaptureDeviceInfo> FileMicrophoneBackend::Devices() {

@@ -3,10 +3,12 @@
 // from a WAV file or a buffer at the pace of engine time (a test runs 2 s of frames and gets 2 s of
 // samples). A test microphone can also refuse to open or vanish mid-recording.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_devices.hpp"
+#include "engine/audio/wav_file.hpp"
 
 namespace engine {
 
@@ -23,6 +25,19 @@ class SilentOutput : public AudioOutputDevice {
   double owed_ = 0;
 };
 
+// Paced like the silent output, and everything it is given goes into a stereo WAV: what the game
+// played, sample for sample, on the timeline of engine time. The writer is shared so that one file can
+// go on across several devices (a game restarted inside the same run keeps writing to it).
+class WavFileOutput : public SilentOutput {
+ public:
+  explicit WavFileOutput(std::shared_ptr<WavStreamWriter> writer);
+  std::string description() const override { return "wav file"; }
+  void Write(const float* stereo, int frames) override;
+
+ private:
+  std::shared_ptr<WavStreamWriter> writer_;
+};
+
 struct TestMicrophone {
   std::string name = "Test microphone";
   int minFrequency = 8000, maxFrequency = 48000;
@@ -33,6 +48,10 @@ struct TestMicrophone {
   double vanishAfterSeconds = -1;  // the device disappears this long after opening (< 0: never)
   // The first period is there as soon as the device opens, as with real hardware.
   double periodSeconds = 0.01;
+  // Unset: the input starts when a recording opens the device (each opening starts it again).
+  // Set: the input sounds from this engine time (unscaled seconds, may be negative) whoever listens, like
+  // a voice in the room: a recording opened later hears it from where it has got to, silence before.
+  std::optional<double> startAt;
 
   // Mono mix of a WAV file; empty samples when it cannot be read.
   static TestMicrophone FromWav(const std::string& path, std::string name = "Test microphone");
@@ -44,6 +63,9 @@ class FileMicrophoneBackend : public CaptureBackend {
   ~FileMicrophoneBackend() override;
 
   void Add(TestMicrophone device);
+  // Replaces what the named device hears, from `startAt` on (see TestMicrophone::startAt); recordings
+  // already open hear the change at once. False when there is no such device.
+  bool Feed(const std::string& name, std::vector<float> mono, int sampleRate, double startAt);
   // Unplugs the device now: a stream reading from it reports itself lost.
   void Remove(const std::string& name);
 

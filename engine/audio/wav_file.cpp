@@ -21,6 +21,25 @@ void put16(std::vector<uint8_t>& v, uint16_t x) {
   v.push_back(static_cast<uint8_t>(x));
   v.push_back(static_cast<uint8_t>(x >> 8));
 }
+uint16_t pcm16(float s) {
+  return static_cast<uint16_t>(static_cast<int16_t>(std::lrint(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+}
+// The 44-byte header of a plain WAV with `dataBytes` of samples.
+void putHeader(std::vector<uint8_t>& v, int channels, int rate, bool asFloat, uint32_t dataBytes) {
+  const uint16_t bits = asFloat ? 32 : 16;
+  v.insert(v.end(), {'R', 'I', 'F', 'F'});
+  put32(v, 36 + dataBytes);
+  v.insert(v.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  put32(v, 16);
+  put16(v, asFloat ? 3 : 1);
+  put16(v, static_cast<uint16_t>(channels));
+  put32(v, static_cast<uint32_t>(rate));
+  put32(v, static_cast<uint32_t>(rate * channels * bits / 8));
+  put16(v, static_cast<uint16_t>(channels * bits / 8));
+  put16(v, bits);
+  v.insert(v.end(), {'d', 'a', 't', 'a'});
+  put32(v, dataBytes);
+}
 }  // namespace
 
 bool DecodeWav(const std::vector<uint8_t>& b, WavData& out, std::string* error) {
@@ -56,6 +75,8 @@ bool DecodeWav(const std::vector<uint8_t>& b, WavData& out, std::string* error) 
   const size_t count = dataSize / static_cast<size_t>(bytes) / static_cast<size_t>(channels) * static_cast<size_t>(channels);
   out.channels = channels;
   out.sampleRate = rate;
+  out.bitsPerSample = bits;
+  out.isFloat = isFloat;
   out.samples.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* p = data + i * static_cast<size_t>(bytes);
@@ -78,6 +99,16 @@ bool DecodeWav(const std::vector<uint8_t>& b, WavData& out, std::string* error) 
   return true;
 }
 
+std::vector<float> MixToMono(const WavData& wav) {
+  std::vector<float> mono(static_cast<size_t>(wav.frames()));
+  for (size_t f = 0; f < mono.size(); ++f) {
+    float sum = 0;
+    for (int c = 0; c < wav.channels; ++c) sum += wav.samples[f * static_cast<size_t>(wav.channels) + static_cast<size_t>(c)];
+    mono[f] = sum / static_cast<float>(wav.channels);
+  }
+  return mono;
+}
+
 bool ReadWav(const std::string& path, WavData& out, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail(error, "file not found");
@@ -90,31 +121,60 @@ bool WriteWav(const std::string& path, const WavData& d, bool asFloat) {
   const uint32_t dataBytes = static_cast<uint32_t>(d.samples.size() * (bits / 8));
   std::vector<uint8_t> v;
   v.reserve(44 + dataBytes);
-  v.insert(v.end(), {'R', 'I', 'F', 'F'});
-  put32(v, 36 + dataBytes);
-  v.insert(v.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  put32(v, 16);
-  put16(v, asFloat ? 3 : 1);
-  put16(v, static_cast<uint16_t>(d.channels));
-  put32(v, static_cast<uint32_t>(d.sampleRate));
-  put32(v, static_cast<uint32_t>(d.sampleRate * d.channels * bits / 8));
-  put16(v, static_cast<uint16_t>(d.channels * bits / 8));
-  put16(v, bits);
-  v.insert(v.end(), {'d', 'a', 't', 'a'});
-  put32(v, dataBytes);
+  putHeader(v, d.channels, d.sampleRate, asFloat, dataBytes);
   for (float s : d.samples) {
     if (asFloat) {
       uint32_t u;
       std::memcpy(&u, &s, 4);
       put32(v, u);
     } else {
-      const float c = std::clamp(s, -1.0f, 1.0f);
-      put16(v, static_cast<uint16_t>(static_cast<int16_t>(std::lrint(c * 32767.0f))));
+      put16(v, pcm16(s));
     }
   }
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(v.size()));
   return static_cast<bool>(out);
+}
+
+WavStreamWriter::WavStreamWriter(const std::string& path, int channels, int sampleRate)
+    : channels_(std::max(1, channels)), rate_(std::max(1, sampleRate)) {
+  file_ = std::fopen(path.c_str(), "wb");
+  if (!file_) return;
+  std::vector<uint8_t> header;
+  putHeader(header, channels_, rate_, false, 0);
+  std::fwrite(header.data(), 1, header.size(), file_);
+  std::fflush(file_);
+}
+
+WavStreamWriter::~WavStreamWriter() {
+  if (file_) std::fclose(file_);
+}
+
+void WavStreamWriter::Append(const float* x, int frames) {
+  if (!file_ || frames <= 0) return;
+  const size_t n = static_cast<size_t>(frames) * static_cast<size_t>(channels_);
+  scratch_.clear();
+  scratch_.reserve(n * 2);
+  for (size_t i = 0; i < n; ++i) put16(scratch_, pcm16(x[i]));
+  std::fwrite(scratch_.data(), 1, scratch_.size(), file_);
+  frames_ += frames;
+  PatchSizes();
+}
+
+void WavStreamWriter::PatchSizes() {
+  // A WAV cannot say more than 4 GiB; past that the sizes stay at their largest (readers take what is there).
+  const uint64_t data = std::min<uint64_t>(static_cast<uint64_t>(frames_) * static_cast<uint64_t>(channels_) * 2,
+                                           0xFFFFFFFFull - 36);
+  std::vector<uint8_t> riff, size;
+  put32(riff, static_cast<uint32_t>(36 + data));
+  put32(size, static_cast<uint32_t>(data));
+  const long end = std::ftell(file_);
+  std::fseek(file_, 4, SEEK_SET);
+  std::fwrite(riff.data(), 1, 4, file_);
+  std::fseek(file_, 40, SEEK_SET);
+  std::fwrite(size.data(), 1, 4, file_);
+  std::fseek(file_, end, SEEK_SET);
+  std::fflush(file_);
 }
 
 }  // namespace engine

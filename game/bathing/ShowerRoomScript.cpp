@@ -11,6 +11,7 @@
 #include "engine/physics3d/collider.hpp"
 #include "engine/physics3d/physics3d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/frame_pacing.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
@@ -21,6 +22,7 @@
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/rooms/RoyalSparkles.hpp"
 #include "game/uikit/UiBits.hpp"
 
 namespace petnook {
@@ -140,16 +142,11 @@ void ShowerRoomScript::ShowToiletPictures() {
 
   // The royal tub twinkles; any other keeps its sparkles out of sight.
   const bool royal = bathFront && bathFront->sprite && bathFront->sprite->name.find("Royal") != std::string::npos;
-  if (!bathFrontAnimator || !bathFront || bathFront->transform()->childCount() < 5) {
+  if (!bathFront || !bathFrontAnimator || bathFront->transform()->childCount() < RoyalSparkles::kSparkles) {
     engine::Debug::Log("some values are hardcoded");
     return;
   }
-  engine::Transform* front = bathFront->transform();
-  if (sparkleScales_.empty())
-    for (int i = 0; i < 5; ++i) sparkleScales_.push_back(front->GetChild(i)->localScale);
-  // Sparkles zeroed on an ordinary tub get their size back before they twinkle again.
-  for (int i = 0; i < 5; ++i) front->GetChild(i)->localScale = royal ? sparkleScales_[static_cast<size_t>(i)] : Vector3{};
-  bathFrontAnimator->SetEnabled(royal);
+  bathFrontAnimator->SetRoyal(royal);
 }
 
 void ShowerRoomScript::MakeFoamSets() {
@@ -187,6 +184,10 @@ void ShowerRoomScript::Update() {
     }
   }
   RaiseTubFoam();
+  // The water, the fading foam and the flying coins move faster than idle drawing shows smoothly.
+  bool coinsFlying = false;
+  for (auto& coin : s_bonusCoins) coinsFlying = coinsFlying || (coin && coin->gameObject()->activeInHierarchy());
+  if (moveFoamUp || disposeFoam || hitSponge || coinsFlying) engine::FramePacing::KeepFullRate();
   const std::string coins = std::to_string(CoinAndLevelManager::totalCoins);
   if (coinCounter && ui::GetText(coinCounter) != coins) ui::SetText(coinCounter, coins);
 }

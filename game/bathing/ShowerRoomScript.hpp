@@ -29,6 +29,8 @@ class SpriteRenderer;
 
 namespace petnook {
 
+class RoyalSparkles;
+
 class ShowerRoomScript : public engine::Component {
  public:
   ShowerRoomScript();
@@ -46,7 +48,7 @@ class ShowerRoomScript : public engine::Component {
   // equipped one stored under the slot's renderer name), its royal sparkles, and the toilet's wall.
   std::vector<engine::SpritePtr> toalet_bathFronts, toalet_bathBacks;
   std::string tubSlotKey = "toalet_bathFront";
-  engine::Component* bathFrontAnimator = nullptr;
+  RoyalSparkles* bathFrontAnimator = nullptr;
   engine::SpriteRenderer* toalet_wall = nullptr;
   engine::Transform* movingShowerPart = nullptr;  // the pipe; its collider is named "Pipe"
   engine::Transform* sponge = nullptr;            // its collider is named "Sponge"
@@ -109,7 +111,6 @@ class ShowerRoomScript : public engine::Component {
   void RaiseTubFoam();
   void Scrub(bool moving);
   static void PayBonus();
-  std::vector<engine::Vector3> sparkleScales_;
   float scrubQuiet_ = 0;
 };
 

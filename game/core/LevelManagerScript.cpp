@@ -24,6 +24,7 @@
 #include "game/core/S_TimeManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/SharedPopups.hpp"
+#include "game/core/TalkingRoom.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
 #include "game/shell/NativeADControl.hpp"
@@ -53,6 +54,7 @@ LevelManagerScript::~LevelManagerScript() {
 
 void LevelManagerScript::Awake() {
   if (!alreadyStarted) AdManager::ShowFirstStartInterstitial();
+  audioRecorderScript = sceneManagaerRef ? sceneManagaerRef->GetComponent<TalkingRoom>() : nullptr;
   Instance = this;
   characterAnimator = character ? character->GetComponentInChildren<engine::Animator>(true) : nullptr;
   NeedsDesign::SetCurrent(this);
@@ -345,6 +347,7 @@ void LevelManagerScript::QuitApp() {
 void LevelManagerScript::Reset() {
   Instance = nullptr;
   characterAnimator = nullptr;
+  audioRecorderScript = nullptr;
   s_canvas = s_char = s_wcHolder = nullptr;
   s_coinDisplay = s_gemDisplay = nullptr;
   s_goToToaletButton = nullptr;

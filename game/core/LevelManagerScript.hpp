@@ -25,6 +25,8 @@ class Button;
 
 namespace petnook {
 
+class TalkingRoom;
+
 class LevelManagerScript : public engine::Component, public NeedsDesign {
  public:
   LevelManagerScript();
@@ -58,6 +60,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   std::vector<std::pair<engine::GameObject*, int>> petSortingByHolder;
   int petSortingBase = 0;  // the order the pet's parts are built with
   engine::GameObject* changeRoomHolder = nullptr;
+  engine::GameObject* sceneManagaerRef = nullptr;  // carries the talking room
   engine::GameObject* canvas = nullptr;
   engine::GameObject* character = nullptr;
   engine::GameObject *leftEye = nullptr, *rightEye = nullptr, *neck = nullptr;
@@ -81,6 +84,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // ---- statics ----
   static inline LevelManagerScript* Instance = nullptr;
   static inline engine::Animator* characterAnimator = nullptr;
+  static inline TalkingRoom* audioRecorderScript = nullptr;  // stops listening on nearly every room change
   static inline engine::GameObject* s_canvas = nullptr;
   static inline engine::GameObject* s_char = nullptr;
   static inline engine::GameObject* s_wcHolder = nullptr;
@@ -151,6 +155,11 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // Badge counts of new furnishings per room (the furnishing inventory fills them).
   static inline int livingroomTotalNewITEMS = 0, kitchenTotalNewITEMS = 0, toaletTotalNewITEMS = 0,
                     bedroomTotalNewITEMS = 0;
+  // The furnishing menu and the wardrobe (which live in the rooms module) take the back key while one of
+  // them is open: they set this while they exist; it answers whether the key was theirs.
+  static inline std::function<bool()> furnishingBackKey;
+  // The level-up popup waiting while a menu covers the house, or none.
+  static inline engine::Ref<engine::GameObject> newLevelUpPopup;
 
   // ---- need meters ----
   void InitManagers();
@@ -296,6 +305,9 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // Each frame: the touch that began, is held or ended, then the stroke's happiness gain.
   void HandleTouch();
   static void ResetTouch();
+  // The name of the collider a touch at this screen point (pixels from the bottom left) would act on;
+  // empty when nothing takes it.
+  static std::string ColliderAt(engine::Vector2 screenPixels);
 
  private:
   bool TouchIgnored() const;

@@ -18,6 +18,7 @@
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/SharedPopups.hpp"
+#include "game/core/TalkingRoom.hpp"
 #include "game/uikit/Panels.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/core/pet/ListeningLayer.hpp"
@@ -37,8 +38,10 @@ void LevelManagerScript::PlayClickSound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayClickSound();
 }
 
-// The talking room stops listening and recording on every room change; it isn't in this build yet.
-void LevelManagerScript::StopRecorder() {}
+// The talking room stops listening and recording on every room change.
+void LevelManagerScript::StopRecorder() {
+  if (audioRecorderScript) audioRecorderScript->ClickButtonStop();
+}
 
 void LevelManagerScript::ShowOnly(std::initializer_list<std::pair<engine::GameObject*, bool>> shown) {
   for (auto& [go, on] : shown) ui::SetActive(go, on);
@@ -130,6 +133,8 @@ void LevelManagerScript::GoToKitchen() {
   ShowOnly({{showerRoomHolder, false}, {livingRoomMenu, false}, {bedroomMenu, false}, {toaletMenu, false},
             {kitchenMenu, true}, {livingroomHolder, false}, {kitchenHolder, true}, {toaletHolder, false},
             {bedroomHolder, false}, {recorderRoomHolder, false}, {controlPanel, true}});
+  // The food shop on the kitchen menu starts closed, its shelf showing what the pet can eat.
+  if (kitchenMenu) kitchenMenu->SendMessage("ShowKitchenWindow");
   PlacePet(kitchenPos, petScale);
   SortPetFor(kitchenHolder);
   CommonRoomTail(Rooms::Kitchen);
@@ -228,6 +233,7 @@ void LevelManagerScript::GoToRecordingRoom() {
   if (activeRoom != Rooms::Recording) anim::Play(characterAnimator, "iddle", 1, 0);
   ui::SetActive(currencyDisplaysHolder, false);
   activeRoom = Rooms::Recording;
+  if (audioRecorderScript) audioRecorderScript->ActivatRecorderFromLivingroom();
   stopEffects();
   AdManager::HideBanner();
 }
@@ -292,15 +298,17 @@ void LevelManagerScript::HandleBackKey() {
     CloseLevelUP();
   } else if (ui::IsShown(exitMenu)) {
     exitMenu->SetActive(false);
-    if (!newUsingToaletObject) ui::SetActive(character, true);
+    // Hidden only while the toilet sequence runs: its overlay fades on for a moment after it ends.
+    if (!S_WCManager::usingWC) ui::SetActive(character, true);
   } else if (ui::IsShown(rateMenu)) {
     rateMenu->SetActive(false);
   } else if (ui::IsShown(showerRoomHolder)) {
     GoToToalet();
     return;
   } else if (ui::IsShown(recorderRoomHolder)) {
-    // Closing the recording room goes back to the living room.
-    GoToLivingRoom();
+    // The talking room closes its curtain and then goes back to the living room.
+    if (audioRecorderScript) audioRecorderScript->CloseRecordingRoom();
+    else GoToLivingRoom();
     return;
   } else if (const std::optional<PopupKind> open = SharedPopups::Get() ? SharedPopups::Get()->FirstOpenPopup() : std::nullopt) {
     if (*open == PopupKind::Baloon) {
@@ -308,11 +316,24 @@ void LevelManagerScript::HandleBackKey() {
       ui::SetActive(character, true);  // as the popup's own close button does
     }
     SharedPopups::Get()->RemovePopup(*open);
+  } else if (furnishingBackKey && furnishingBackKey()) {
+    // the furnishing menu or the wardrobe stepped back
   } else if (ui::IsOpen(newSpinMenu)) {
     if (SpinTurning()) return;
     LeaveSpinMenuByBackKey();
   } else if (ui::IsOpen(newPotionMenu)) {
     ui::ClosePanel(newPotionMenu);
+  } else if (touchLinks.kitchenShopReady && touchLinks.kitchenShopReady() && ui::IsShown(kitchenMenu)) {
+    // In the kitchen the mixer closes first, then the shop goes back one level at a time; with both
+    // closed the exit menu comes up and the pet stays in view.
+    if (ui::IsShown(mixerMenu)) {
+      mixerMenu->SendMessage("CloseMixerMenu");
+    } else if (!(touchLinks.shopPanelShown && touchLinks.shopPanelShown())) {
+      StopRecorder();
+      ui::SetActive(exitMenu, true);
+    } else {
+      kitchenMenu->SendMessage("CloseSpecificCategoryDisplay");
+    }
   } else {
     StopRecorder();
     ui::SetActive(exitMenu, true);

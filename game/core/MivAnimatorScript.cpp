@@ -131,8 +131,7 @@ void MivAnimatorScript::ActivateShowerRoomWaterSplash() {
 }
 
 void MivAnimatorScript::ChangeGlassesParent() {
-  // Moving the glasses between head and paw belongs to the wardrobe, which this build does not have yet.
-  sayOnce("MivAnimatorScript: no wardrobe to move the glasses");
+  if (changeGlassesParent) changeGlassesParent();
 }
 
 }  // namespace petnook

@@ -3,6 +3,7 @@
 // sounds, the bedroom light, falling asleep, the hit lock, the talking room, the shower splash, the glasses)
 // and, when the pet is made, paints its make-up layers with the colours the make-up scene stored.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class MivAnimatorScript : public engine::Component {
   // The object carrying the talking-room controller, looked up by name when the pet is made.
   static constexpr const char* kTalkingRoomObject = "sceneManagaerRef";
   engine::GameObject* audioManager = nullptr;
+  // Moves the glasses between the pet's head and paw; the wardrobe sets it while it exists.
+  static inline std::function<void()> changeGlassesParent;
   // The object carrying the shower room's controller, which shows the water splash.
   static constexpr const char* kShowerRoomObject = "showerRoomHolder";
 

@@ -10,10 +10,14 @@
 #include "game/core/pet/PetPuppet.hpp"
 #include "game/rewards/RewardTemplates.hpp"
 #include "scenes/game_boot.hpp"
+#include "scenes/main/furnishing_menu.hpp"
 #include "scenes/main/house_rooms.hpp"
+#include "scenes/main/kitchen_ui.hpp"
 #include "scenes/main/main_menus.hpp"
 #include "scenes/main/native_ads_ui.hpp"
 #include "scenes/main/prompts_ui.hpp"
+#include "scenes/main/recording_room.hpp"
+#include "scenes/main/wardrobe_room.hpp"
 #include "scenes/main/shower_room.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
@@ -58,11 +62,11 @@ constexpr float kPuppetBase = 1.1f / 1.8f;
 constexpr float kPetScale = 0.8f / kPuppetBase;
 
 // The cat puppet under the "Character" root the rooms move and scale.
-GameObject* buildPet(LevelManagerScript& l) {
+GameObject* buildPet(LevelManagerScript& l, PetRig& rig) {
   auto* pet = GameObject::Create("Character");
   auto* puppet = GameObject::Create("Puppet", pet->transform());
   puppet->transform()->localScale = {kPuppetBase, kPuppetBase, 1};
-  PetRig rig = BuildPet(puppet->transform(), {.sortingOrderBase = house::SortingFor(7)});
+  rig = BuildPet(puppet->transform(), {.sortingOrderBase = house::SortingFor(7)});
   l.leftEye = rig.leftEye;
   l.rightEye = rig.rightEye;
   l.neck = rig.neck;
@@ -152,24 +156,29 @@ void startHouseMusic() {
 
 void BuildMainScene(engine::Scene&) {
   startHouseMusic();
-  buildCamera();
+  GameObject* camera = buildCamera();
   auto* controllerObject = GameObject::Create("LevelManager");
   auto* l = controllerObject->AddComponent<LevelManagerScript>();
   designMeters(*l);
   l->managerTemplate = reward_templates::ManagerTemplate();
   house::BuildRooms(*l);
   l->petScale = kPetScale;
-  l->character = buildPet(*l);
+  PetRig pet;
+  l->character = buildPet(*l, pet);
   auto* canvas = Canvas("Canvas");
   l->canvas = canvas;
   buildHud(canvas, *l);
   buildMeters(canvas, *l);
   menus::BuildRoomButtons(canvas, *l);
   menus::BuildRoomMenus(canvas, *l);
+  InventoryManager* furnishing = furnishing::BuildFurnishing(canvas, *l);
+  wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
   shower::BuildShowerRoom(*l);
   native_ads::BuildNativeAds(canvas, *l);
+  kitchen_scene::BuildKitchen(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
   prompts::BuildPrompts(canvas, *l);
+  recording::BuildTalkingRoom(*l, CurrentBootOptions().dev);
   if (CurrentBootOptions().dev) menus::BuildDevPanel(canvas, *l);
 }
 

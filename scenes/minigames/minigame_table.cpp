@@ -6,7 +6,7 @@ namespace petnook {
 
 const std::vector<MiniGameScene>& MiniGameScenes() {
   static const std::vector<MiniGameScene> games = {
-      {SceneId::EatingGame, "EatingGame", "Eating game", nullptr, false},
+      {SceneId::EatingGame, "EatingGame", "Eating game", BuildEatingGameScene, false},
       {SceneId::Pong, "Pong", "Pong"},
       {SceneId::SpaceShooter, "SpaceShooter", "Space shooter"},
       {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks"},

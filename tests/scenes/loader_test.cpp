@@ -69,25 +69,31 @@ TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
   EXPECT_EQ(static_cast<int>(JsonParserScript::List(0).size()), parsedLists);
 }
 
+// Either catalogue, the furnishing one or the kitchen's, broken in its own way: the start stops on the
+// loading screen with one message naming the key path.
 TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
   nlohmann::json oneLevel;
   std::ifstream(std::string(PETNOOK_SOURCE_ASSETS) + "/Items.json") >> oneLevel;
   oneLevel["Levels"] = nlohmann::json::array({nlohmann::json::array({0, 0, 0, 0})});
+  nlohmann::json food;
+  std::ifstream(std::string(PETNOOK_SOURCE_ASSETS) + "/Food.json") >> food;
+  food["meals"][0]["restores"] = 500;
   struct Case {
-    std::string catalogue, expected;
+    std::string file, catalogue, expected;
   };
   const Case cases[] = {
-      {R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})",
+      {"Items.json", R"({"living-room": {"console": [{"title": "A", "levelUnlock": "one", "price": 0, "gems": 0, "altPrice": 0}]}})",
        "Items: \"living-room\" > \"console\" > 0 > \"levelUnlock\": expected an integer"},
       // Every list in place but the level table: this used to stop the house's start with an uncaught error.
-      {oneLevel.dump(), "Items: \"Levels\": expected at least 3 rows"},
+      {"Items.json", oneLevel.dump(), "Items: \"Levels\": expected at least 3 rows"},
+      {"Food.json", food.dump(), "Food: \"meals\" > 0 > \"restores\": expected an integer from 0 to 100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
     testing_support::Harness harness;
-    const std::string dir = ::testing::TempDir() + "/petnook-broken-items";
+    const std::string dir = ::testing::TempDir() + "/petnook-broken-" + c.file;
     std::filesystem::create_directories(dir);
-    std::ofstream(dir + "/Items.json") << c.catalogue;
+    std::ofstream(dir + "/" + c.file) << c.catalogue;
     auto roots = engine::Resources::Roots();
     roots.insert(roots.begin(), dir);
     engine::Resources::SetRoots(roots);

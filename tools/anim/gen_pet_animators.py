@@ -784,7 +784,8 @@ def head_reaction(name):
 
 
 def listening_layer(recording=False):
-    idle = state("iddle", "slusaPrazno", behaviours=["goIdleStateChange"] if recording else [])
+    # Its empty state spends the flag "goIdle" that sends the layer back after the pet has repeated.
+    idle = state("iddle", "slusaPrazno", behaviours=["goIdleStateChange"])
     return {
         "name": "ListeningLayer", "weight": 1 if recording else 0, "defaultState": "iddle",
         "states": [idle, state("slusa", "slusa"), state("prica", "prica", [to("iddle", ["goIdle"], duration=0.2)])],

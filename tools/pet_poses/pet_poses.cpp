@@ -1,5 +1,6 @@
 // Renders the pet with the software renderer in the poses an artist checks after changing its parts or
-// its animations, one PNG per pose: pet_poses FOLDER.
+// its animations, one PNG per pose: pet_poses FOLDER. With --dressed the cat wears a suit, a hat and
+// glasses from the wardrobe, to check that they fit it in every pose.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/pet/PetPuppet.hpp"
+#include "game/rooms/PetDresser.hpp"
 
 namespace {
 
@@ -41,6 +43,8 @@ constexpr Pose kPoses[] = {
     {"bedroom", "GoToSleep", 1.0f, "stretch"},     {"bedroom", "spglavno", 1.0f, "asleep"},
     {"bedroom", "spbudjenjeByForce", 0.3f, "woken"}, {"shower", "kupanjac", 0.5f, "shake"},
     {"recording", "prica", 0.3f, "talking", 1},
+    {"default", "assetkape", 0.6f, "hat_paw"},   {"default", "assetpresvlacenje", 0.25f, "twirl"},
+    {"default", "naocare", 0.6f, "glasses_paw"}, {"default", "AdaptEyes", 1.0f, "new_eyes"},
 };
 
 constexpr float kFrame = 1.0f / 60;
@@ -52,8 +56,9 @@ void run(float seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: pet_poses FOLDER\n");
+  const bool dressed = argc == 3 && std::string(argv[2]) == "--dressed";
+  if (argc != 2 && !dressed) {
+    std::fprintf(stderr, "usage: pet_poses FOLDER [--dressed]\n");
     return 2;
   }
   const std::filesystem::path out = argv[1];
@@ -67,9 +72,15 @@ int main(int argc, char** argv) {
   engine::Engine::SetRenderEnabled(false);
   engine::Host::Install(std::make_unique<engine::EditorHost>());
   engine::SettingsStore::Open(engine::OpenMemoryBackend("pet_poses"));
+  if (dressed) {
+    // The hoodie, the party hat and the round glasses of assets/Wardrobe.json.
+    engine::SettingsStore::SetInt("petSuit", 3);
+    engine::SettingsStore::SetInt("hatAnchor", 1);
+    engine::SettingsStore::SetInt("glassesAnchor", 1);
+  }
 
   petnook::PetRig rig;
-  engine::SceneManager::Register(0, "Poses", [&rig](engine::Scene&) {
+  engine::SceneManager::Register(0, "Poses", [&rig, dressed](engine::Scene&) {
     auto* cam = engine::GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform()->localPosition = {0, 0, -10};
@@ -78,6 +89,7 @@ int main(int argc, char** argv) {
     camera->backgroundColor = engine::Color::white();
     rig = petnook::BuildPet(nullptr, {});
     rig.root->transform()->localPosition = {0, -2.6f, 0};
+    if (dressed) petnook::DressPet(rig);
   });
   engine::SceneManager::LoadScene(0);
   engine::Engine::RunFrame(kFrame);

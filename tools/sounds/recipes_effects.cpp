@@ -211,6 +211,50 @@ Buffer blender() {
   return b;
 }
 
+// A bite: three crisp crunches with a soft jaw thump under each.
+Buffer munch() {
+  Buffer b;
+  for (int i = 0; i < 3; ++i) {
+    Noise n;
+    n.seconds = 0.09;
+    n.lowpass = 7000;
+    n.highpass = 1800;
+    n.attack = 0.001;
+    n.decay = 0.02;
+    n.seed = 7 + static_cast<uint32_t>(i);
+    Buffer crunch = MakeNoise(n);
+    BandPass(crunch, 3200 - 400 * i, 0.9);
+    MixAt(b, crunch, 0.16 * i, 0.9f);
+    MixAt(b, Thud(90, 0.08, 0.1f), 0.16 * i + 0.01, 0.35f);
+  }
+  return b;
+}
+
+// Food pushed away: a low, buzzing raspberry that sinks, nothing like the bright crunch of a bite.
+Buffer refuse() {
+  Tone t;
+  t.freq = 240;
+  t.freqEnd = 120;
+  t.seconds = 0.45;
+  t.wave = Wave::Pulse25;
+  t.attack = 0.02;
+  t.decay = 0.3;
+  t.sustain = 0.4;
+  t.vibratoHz = 28;
+  t.vibratoDepth = 0.08;
+  t.gain = 0.6f;
+  Buffer b = MakeTone(t);
+  LowPass(b, 1600);
+  Noise n;
+  n.seconds = 0.3;
+  n.lowpass = 900;
+  n.attack = 0.01;
+  n.decay = 0.12;
+  n.gain = 0.5f;
+  MixAt(b, MakeNoise(n), 0);
+  return b;
+}
+
 Buffer wind() {
   Buffer b = Whoosh(1.2, 400, 2500);
   Buffer b2 = Whoosh(1.2, 2500, 500);
@@ -358,8 +402,17 @@ const std::vector<Recipe>& EffectRecipes() {
       }),
       fx("house/characterFallingAudio", fall),
       fx("house/characterHitTheFloorAudio", [] { return Thud(60, 0.35, 0.4f); }),
+      // The recording room's velvet curtain sliding along its rail: soft, low and slow.
+      fx("recording/curtainSwish", [] {
+        Buffer b = Whoosh(0.75, 500, 2200);
+        LowPass(b, 2600);
+        return b;
+      }),
       fx("house/_kupanjeIddle_Sound0", bathLoop, Kind::Ambience, true),
       fx("house/_spGlavno_Hrkanje", snoreLoop, Kind::Ambience, true),
+      // Eating and refusing food.
+      fx("kitchen/munch", munch),
+      fx("kitchen/refuse", refuse),
       // The meal mixer.
       fx("kitchen/mixerSound", blender),
       fx("kitchen/plateSound", [] {

@@ -197,6 +197,24 @@ const std::vector<Recipe>& MiniGameRecipes() {
         return b;
       }),
       fx("foodsort/diamondWon", [] { return gem(1319); }),
+      // Eating game.
+      fx("eating/eatSound", [] {
+        Buffer b = Pop(520);
+        MixAt(b, Thud(180, 0.08, 0.5f), 0.05, 0.7f);
+        MixAt(b, Thud(160, 0.08, 0.5f), 0.16, 0.6f);
+        return b;
+      }),
+      fx("eating/wrongSound", [] {
+        Buffer b = Blip(220, 0.25, Wave::Square, 180);
+        LowPass(b, 1500);
+        return b;
+      }),
+      fx("eating/bonusSound", [] { return Arpeggio({72, 76, 79, 84}, 0.05, Wave::Triangle, 0.18); }),
+      fx("eating/timeUp", [] {
+        Buffer b = fanfare(false);
+        MixAt(b, Blip(880, 0.1, Wave::Sine), 0, 0.4f);
+        return b;
+      }),
       // Football.
       fx("football/collisionSound", [] { return Thud(160, 0.12, 0.5f); }),
       fx("football/goalGoodSound", [] { return crowd(true); }),

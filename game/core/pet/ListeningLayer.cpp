@@ -30,7 +30,8 @@ engine::Sequence LowerListeningLayer(const bool& startedListeningAgain) {
   while (true) {
     if (startedListeningAgain || weight <= 0) {
       anim::SetLayerWeight(LevelManagerScript::characterAnimator, kListeningLayer, 0);
-      if (auto* e = effects()) e->mute = false;
+      // The pet's sounds come back, unless the player has switched effects off.
+      if (auto* e = effects()) e->mute = !AudioManager::Instance->effectsEnabled;
       co_return;
     }
     weight -= engine::Time::deltaTime();

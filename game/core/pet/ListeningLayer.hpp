@@ -12,8 +12,9 @@ namespace petnook::pet {
 // Stops and mutes the sound bank's effects source, then raises layer 1 of the pet's animator from 0 to 1
 // at 2 per second; `startedListeningAgain` is set while it rises.
 void StartListeningAnims(engine::Component& owner, bool& startedListeningAgain);
-// Lowers layer 1 from 1 to 0 at 1 per second and unmutes the effects source at the end; listening that
-// starts again meanwhile cuts the fade short (layer 1 at 0, effects unmuted).
+// Lowers layer 1 from 1 to 0 at 1 per second and unmutes the effects source at the end (unless the player
+// switched effects off); listening that starts again meanwhile cuts the fade short (layer 1 at 0, effects
+// unmuted).
 void StopListeningAnims(engine::Component& owner, bool& startedListeningAgain);
 
 engine::Sequence RaiseListeningLayer(bool& startedListeningAgain);

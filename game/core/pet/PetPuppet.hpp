@@ -8,12 +8,16 @@
 //
 //   PetRig rig = BuildPet(character->transform(), {.sortingOrderBase = 700});
 //   rig.animator->SetController(rig.bedroomController);
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class Animator;
+class Sprite;
+using SpritePtr = std::shared_ptr<Sprite>;
 class GameObject;
 class SpriteRenderer;
 class Transform;
@@ -66,6 +70,9 @@ struct PetRig {
   engine::Transform* hatAnchor = nullptr;
   engine::Transform* glassesAnchor = nullptr;
   engine::Transform* hand = nullptr;
+  // Wardrobe layers, bare until the pet is dressed: the suit over the body and its sleeves over the front
+  // legs (drawn on those parts' canvases, so they move with them in every pose).
+  engine::SpriteRenderer *suit = nullptr, *leftSleeve = nullptr, *rightSleeve = nullptr;
 
   // Make-up layers (MivAnimatorScript's lips ... rightEyelash point at the same renderers).
   engine::SpriteRenderer *lips = nullptr, *leftEyelid = nullptr, *rightEyelid = nullptr, *leftCheek = nullptr,
@@ -83,5 +90,16 @@ PetRig BuildPet(engine::Transform* parent, const PetOptions& options = {});
 
 // Furs of the art: "" (ginger, the default), "snow", "smoky", "cocoa", "peach".
 void ApplyFur(const PetRig& rig, std::string_view fur);
+// The same on the fur parts that `which` accepts (by art name), e.g. all but the eyelids.
+void ApplyFur(const PetRig& rig, std::string_view fur, const std::function<bool(std::string_view part)>& which);
+
+// A picture drawn on a part's canvas (the part's sprite size and pivot), such as a pupil style or a suit
+// over the body: art/<art> with the pivot of `part`.
+engine::SpritePtr PartShapedSprite(std::string_view part, const std::string& art);
+
+// Worn things are drawn this far above the head's order (the head's parts reach 9 above it with the
+// lip make-up), wherever the pet stands.
+constexpr int kGlassesAboveHead = 10;
+constexpr int kHatAboveHead = 11;
 
 }  // namespace petnook

@@ -18,8 +18,7 @@ using engine::GameObject;
 using engine::TextAnchor;
 using engine::ui::RectTransform;
 
-namespace {
-GameObject* card(GameObject* parent, float w, float h, float dy, const std::string& title) {
+GameObject* Card(GameObject* parent, float w, float h, float dy, const std::string& title) {
   GameObject* holder = AroundCentre(parent, "Card", {0, -dy}, {w, h});
   Sliced(holder, "Panel", "art/ui/panel", {0, 0, w, h}, 56, 56, 56, 56);
   if (!title.empty()) {
@@ -29,16 +28,17 @@ GameObject* card(GameObject* parent, float w, float h, float dy, const std::stri
   return holder;
 }
 
-engine::ui::Button* wideButton(GameObject* parent, const std::string& name, const std::string& colour, const std::string& text,
+engine::ui::Button* WideButton(GameObject* parent, const std::string& name, const std::string& colour, const std::string& text,
                                Box box, std::function<void()> onClick) {
   auto* b = Button(parent, name, "art/ui/button_" + colour + "_wide", box, std::move(onClick));
   Translated(Label(b->gameObject(), "Text", text, {0, 0, box.w, box.h - 12}, 34, kWhite, TextAnchor::MiddleCenter, true));
   return b;
 }
 
+namespace {
 void buildStartMenu(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec) {
   GameObject* menu = PopupRoot(canvas->transform(), "startMenu");
-  GameObject* c = card(menu, 560, 640, 20, spec.title);
+  GameObject* c = Card(menu, 560, 640, 20, spec.title);
   if (!spec.cover.empty()) Picture(c, "Cover", spec.cover, {80, 80, 400, 240});
   Translated(Label(c, "Hint", spec.hint, {40, 330, 480, 110}, 28, kInk, TextAnchor::MiddleCenter, false));
   auto* play = Button(c, "StartGame", "art/ui/button_green_round", {190, 440, 180, 192}, [&f] { f.StartGame(); });
@@ -69,15 +69,15 @@ void buildHud(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec, FrameUi&
 
 void buildPause(GameObject* canvas, MiniGameFrame& f) {
   GameObject* menu = PopupRoot(canvas->transform(), "exitMenu");
-  GameObject* c = card(menu, 520, 380, 0, "Paused");
-  wideButton(c, "ResumeGame", "green", "RESUME", {140, 100, 240, 100}, [&f] { f.ResumeGame(); });
-  wideButton(c, "GoHomeFromPause", "red", "HOME", {140, 230, 240, 100}, [&f] { f.GoHome(); });
+  GameObject* c = Card(menu, 520, 380, 0, "Paused");
+  WideButton(c, "ResumeGame", "green", "RESUME", {140, 100, 240, 100}, [&f] { f.ResumeGame(); });
+  WideButton(c, "GoHomeFromPause", "red", "HOME", {140, 230, 240, 100}, [&f] { f.GoHome(); });
   f.exitMenu = menu;
 }
 
 void buildGameOver(GameObject* canvas, MiniGameFrame& f) {
   GameObject* menu = PopupRoot(canvas->transform(), "gameOverMenu");
-  GameObject* c = card(menu, 560, 640, 0, "Game over");
+  GameObject* c = Card(menu, 560, 640, 0, "Game over");
   Translated(Label(c, "Earned", "You earned", {40, 80, 480, 56}, 32, kInk, TextAnchor::MiddleCenter, true));
   Sliced(c, "CoinFrame", "art/ui/currency_frame", {70, 150, 200, 72}, 40, 40, 0, 0)->raycastTarget = false;
   Picture(c, "CoinIcon", "art/ui/coin", {70, 154, 64, 64});
@@ -92,14 +92,14 @@ void buildGameOver(GameObject* canvas, MiniGameFrame& f) {
                                       kInk, TextAnchor::MiddleLeft, true))
                          ->gameObject();
 
-  wideButton(c, "Replay", "green", "AGAIN", {200, 410, 240, 100}, [&f] { f.Replay(); });
+  WideButton(c, "Replay", "green", "AGAIN", {200, 410, 240, 100}, [&f] { f.Replay(); });
   Button(c, "GoHomeFromGameOver", "art/ui/button_home", {60, 408, 96, 104}, [&f] { f.GoHome(); });
   f.gameOverMenu = menu;
 }
 
 void buildSecondChance(GameObject* canvas, MiniGameFrame& f) {
   GameObject* menu = PopupRoot(canvas->transform(), "secondChanceMenu");
-  GameObject* c = card(menu, 520, 460, 0, "Keep going?");
+  GameObject* c = Card(menu, 520, 460, 0, "Keep going?");
   Translated(Label(c, "Offer", "Watch a video and carry on where you were.", {40, 80, 440, 100}, 28, kInk,
                    TextAnchor::MiddleCenter, false));
   auto* go = Button(c, "Continue", "art/ui/button_green_wide", {140, 200, 240, 100}, [&f] { f.Continue(); });

@@ -11,6 +11,7 @@
 // exitMenu, gameOverMenu, secondChanceMenu, scoreDisplay, ...) and their buttons after the operations they
 // call (StartGame, GoHome, ResumeGame, Replay, watchVideoButton, Continue), so scenarios and tests reach every
 // game the same way. They sit centred and work in portrait and landscape.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/ui/button.hpp"
 #include "game/minigames/hub/MiniGameFrame.hpp"
+#include "game/uikit/ui_build.hpp"
 
 namespace petnook::frame_build {
 
@@ -49,6 +52,12 @@ struct FrameUi {
 
 // The frame's panels on a new "Canvas", wired into the frame's fields.
 FrameUi BuildUi(MiniGameFrame& frame, const UiSpec& spec);
+
+// The frame's panel pieces, for games that lay out panels of their own: a card centred `dy` below the
+// middle of its parent with its title on a ribbon, and a wide kit button with its text.
+engine::GameObject* Card(engine::GameObject* parent, float w, float h, float dy, const std::string& title);
+engine::ui::Button* WideButton(engine::GameObject* parent, const std::string& name, const std::string& colour,
+                               const std::string& text, build::Box box, std::function<void()> onClick);
 
 // A sprite of the generated art with its own pivot (0..1) and size in world units per pixel.
 engine::SpritePtr WorldSprite(std::string_view art, engine::Vector2 pivot, float pixelsPerUnit = 100);

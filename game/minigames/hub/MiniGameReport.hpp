@@ -2,8 +2,10 @@
 // What an open mini-game tells the scenario runner, the tests and the benchmarks: its score, whether the run
 // is over and what it pays. The shared frame fills it for every game built on it; a game with a frame of its
 // own (the eating game) implements it itself.
+#include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace petnook {
 
@@ -14,6 +16,8 @@ struct MiniGameStatus {
   int coins = 0;                 // the run's coins and gems: so far while it runs, as paid once it is over
   int gems = 0;
   std::string panel;             // "Start", "Playing", "Paused", "Offer" or "Over"
+  // What else a game shows that a scenario may want to read ("frontFood", "timeLeft").
+  std::map<std::string, std::variant<int, std::string>> extra;
 };
 
 class MiniGameReport {

@@ -15,6 +15,7 @@
 #include "engine/physics3d/collider.hpp"
 #include "engine/physics3d/physics3d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/frame_pacing.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/window.hpp"
@@ -263,6 +264,8 @@ void MakeUpSceneScript::HandleBackKey() {
 
 void MakeUpSceneScript::HandleTouch() {
   using engine::Input;
+  // A tool dragged or on its way back moves smoothly.
+  if (moveObj || goHome) engine::FramePacing::KeepFullRate();
   if (goHome || ui::IsShown(buyPanel) || ui::IsShown(screenShotPreviewPanel)) {
     if (!transformToMove) {
       goHome = false;

@@ -11,7 +11,7 @@
 #include "engine/audio/wav_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
-#include "tests/engine/audio/audio_test_util.hpp"
+#include "tests/support/audio_test_util.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;

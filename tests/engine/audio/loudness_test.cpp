@@ -7,7 +7,7 @@
 #include "engine/audio/microphone.hpp"
 #include "engine/audio/silent_audio.hpp"
 #include "tests/engine/audio/audio_fixture.hpp"
-#include "tests/engine/audio/audio_test_util.hpp"
+#include "tests/support/audio_test_util.hpp"
 
 using namespace engine;
 

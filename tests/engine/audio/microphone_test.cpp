@@ -5,6 +5,7 @@
 #include "engine/audio/silent_audio.hpp"
 #include "engine/core/log.hpp"
 #include "tests/engine/audio/audio_fixture.hpp"
+#include "tests/support/audio_test_util.hpp"
 
 using namespace engine;
 
@@ -156,4 +157,32 @@ TEST_F(MicrophoneTest, FailuresLogOnceAndLeaveNothingRecording) {
   EXPECT_EQ(Microphone::Start("", false, 0, 44100), nullptr);
   EXPECT_EQ(Microphone::Start("Nope", false, 10, 44100), nullptr);
   EXPECT_TRUE(Debug::Contains("no capture device named 'Nope'"));
+}
+
+TEST_F(MicrophoneTest, ALongRecordingTakesMemoryOnlyForWhatWasCapturedAndPlaysOnAsSilence) {
+  auto* mics = UseMics({Mic("Built-in")});
+  auto clip = Microphone::Start("", false, 600, 44100);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples(), 600 * 44100);
+  auto* src = MakeSource("Recorder");
+  src->clip = clip;
+  src->Play();
+  harness->Seconds(1.0);
+  const int position = Microphone::GetPosition("");
+  EXPECT_NEAR(position, 44100, 2000);
+  // Ten minutes of clip, a second of it stored.
+  EXPECT_LE(clip->storedFrames(), position + 1024);
+  EXPECT_GE(clip->storedFrames(), position);
+  std::vector<float> back(4);
+  ASSERT_TRUE(clip->GetData(back, clip->samples() - 2));  // the unwritten end reads as silence, then wraps
+  EXPECT_EQ(back[0], 0.0f);
+  EXPECT_EQ(back[1], 0.0f);
+  EXPECT_EQ(back[2], clip->data()[0]);
+  // The device goes away: the recording ends where it was and the source plays on through the silence.
+  mics->Remove("Built-in");
+  harness->Seconds(0.5);
+  EXPECT_FALSE(Microphone::IsRecording(""));
+  EXPECT_TRUE(src->isPlaying());
+  EXPECT_GT(src->timeSamples(), clip->storedFrames());
+  EXPECT_EQ(audio_test::Loudness(*src), 0.0f);
 }

@@ -22,7 +22,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/microphone.hpp"
 #include "tests/engine/audio/audio_fixture.hpp"
-#include "tests/engine/audio/audio_test_util.hpp"
+#include "tests/support/audio_test_util.hpp"
 
 extern char** environ;
 

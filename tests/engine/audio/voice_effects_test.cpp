@@ -5,7 +5,7 @@
 #include "engine/audio/pitch_shift_effect.hpp"
 #include "engine/audio/voice_effects.hpp"
 #include "tests/engine/audio/audio_fixture.hpp"
-#include "tests/engine/audio/audio_test_util.hpp"
+#include "tests/support/audio_test_util.hpp"
 
 using namespace engine;
 using audio_test::FundamentalHz;
@@ -46,18 +46,7 @@ TEST(PitchShift, SpeechKeepsItsLengthAndRisesByTheRatio) {
   PitchShiftEffect shifter(1.5f, 2048);
   shifter.ProcessOffline(up, 1, kRate);
   ASSERT_EQ(up.size(), speech.size());
-  // Compare the median fundamental over voiced 40 ms stretches.
-  auto medianF0 = [](const std::vector<float>& s) {
-    std::vector<double> f;
-    for (size_t at = 0; at + 4096 < s.size(); at += 1764) {
-      if (audio_test::RmsDb(s, at, at + 1764) < -30) continue;
-      const double hz = FundamentalHz(s, kRate, at, 1764, 70, 600);
-      if (hz > 0) f.push_back(hz);
-    }
-    std::sort(f.begin(), f.end());
-    return f.empty() ? 0.0 : f[f.size() / 2];
-  };
-  const double before = medianF0(speech), after = medianF0(up);
+  const double before = audio_test::MedianF0(speech, kRate), after = audio_test::MedianF0(up, kRate);
   ASSERT_GT(before, 0);
   EXPECT_NEAR(after / before, 1.5, 0.12);
 }

@@ -27,6 +27,10 @@ std::vector<float> RoomNoise(double seconds, double rmsDb, int rate = 44100, uns
 double FundamentalHz(const std::vector<float>& x, int rate, size_t from, size_t count, double minHz = 60,
                      double maxHz = 1000);
 
+// The median fundamental over the voiced 40 ms stretches of speech (those louder than `voicedDb` dBFS);
+// 0 when none is voiced. For comparing a voice before and after an effect.
+double MedianF0(const std::vector<float>& x, int rate, double minHz = 70, double maxHz = 600, double voicedDb = -30);
+
 // The recorder's loudness: mean of the 1024-bin spectrum of channel 0, times 1000.
 float Loudness(engine::AudioSource& src);
 

@@ -1,4 +1,4 @@
-#include "tests/engine/audio/audio_test_util.hpp"
+#include "tests/support/audio_test_util.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +125,19 @@ double FundamentalHz(const std::vector<float>& x, int rate, size_t from, size_t 
     }
   }
   return 0;
+}
+
+double MedianF0(const std::vector<float>& x, int rate, double minHz, double maxHz, double voicedDb) {
+  const size_t stretch = static_cast<size_t>(rate / 25);
+  const size_t reach = stretch + static_cast<size_t>(rate / minHz) + 1;
+  std::vector<double> f;
+  for (size_t at = 0; at + reach < x.size(); at += stretch) {
+    if (RmsDb(x, at, at + stretch) < voicedDb) continue;
+    const double hz = FundamentalHz(x, rate, at, stretch, minHz, maxHz);
+    if (hz > 0) f.push_back(hz);
+  }
+  std::sort(f.begin(), f.end());
+  return f.empty() ? 0.0 : f[f.size() / 2];
 }
 
 float Loudness(engine::AudioSource& src) {

@@ -1,0 +1,124 @@
+// The kitchen: opening the food shop and showing every one of its lists, and a kitchen frame while the
+// shelf scrolls and the pet chews, drawn at 720x1280 on the renderer the window uses.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/window.hpp"
+#include "game/core/JsonParserScript.hpp"
+#include "game/core/LevelManagerScript.hpp"
+#include "game/core/S_HungerManager.hpp"
+#include "game/core/SceneId.hpp"
+#include "game/kitchen/FoodCatalogue.hpp"
+#include "game/kitchen/KitchenShopScript.hpp"
+#include "scenes/game_boot.hpp"
+
+using namespace petnook;
+
+namespace {
+constexpr float kFrame = 1.0f / 60;
+
+bool openWindow(benchmark::State& state) {
+  engine::Debug::SetEchoToStderr(false);
+  if (engine::Window::Open({.vsync = false, .hidden = true})) return true;
+  state.SkipWithError("no window");
+  return false;
+}
+
+// The house on a memory store, in the kitchen, its pictures on the GPU.
+KitchenShopScript* bootKitchen() {
+  BootOptions o;
+  o.memoryStore = true;
+  o.editor = true;  // no host overlays in the measured frames
+  BootGame(o);
+  JsonParserScript::ParseData();
+  FoodCatalogue::Parse();
+  engine::SceneManager::LoadScene(Index(SceneId::Main));
+  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
+  LevelManagerScript::Instance->GoToKitchen();
+  for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(kFrame);
+  return KitchenShopScript::Instance;
+}
+
+// A frame, waited for until it is drawn (reading one pixel waits for the GPU).
+void drawnFrame() {
+  engine::Engine::RunFrame(kFrame);
+  engine::Window::renderer()->Present();
+  Uint32 px = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(engine::Window::renderer()->sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+  benchmark::DoNotOptimize(px);
+}
+
+void closeKitchen() {
+  EndProcess(false);
+  engine::Window::Close();
+}
+}  // namespace
+
+namespace {
+void (KitchenShopScript::*const kLists[])() = {&KitchenShopScript::ShowFruits, &KitchenShopScript::ShowVegetables,
+                                               &KitchenShopScript::ShowFastFood, &KitchenShopScript::ShowDeserts,
+                                               &KitchenShopScript::ShowMeals, &KitchenShopScript::ShowDrinks,
+                                               &KitchenShopScript::ShowPotions};
+}  // namespace
+
+// The fridge tapped: the shop opens, every one of its lists (six categories and the potions) is filled in
+// turn, and the shop is drawn; then it closes.
+static void BM_OpenShopWithEveryList(benchmark::State& state) {
+  if (!openWindow(state)) return;
+  KitchenShopScript* shop = bootKitchen();
+  for (auto _ : state) {
+    shop->ShowKitchenShopMenu();
+    for (auto open : kLists) {
+      (shop->*open)();
+      shop->CloseSpecificCategoryDisplay();
+    }
+    drawnFrame();
+    shop->CloseSpecificCategoryDisplay();
+  }
+  closeKitchen();
+}
+BENCHMARK(BM_OpenShopWithEveryList)->Unit(benchmark::kMillisecond);
+
+// A category tapped in the open shop and drawn, for each list in turn (the time is per list).
+static void BM_ShowEachListDrawn(benchmark::State& state) {
+  if (!openWindow(state)) return;
+  KitchenShopScript* shop = bootKitchen();
+  shop->ShowKitchenShopMenu();
+  size_t next = 0;
+  for (auto _ : state) {
+    (shop->*kLists[next])();
+    drawnFrame();
+    shop->CloseSpecificCategoryDisplay();
+    next = (next + 1) % std::size(kLists);
+  }
+  closeKitchen();
+}
+BENCHMARK(BM_ShowEachListDrawn)->Unit(benchmark::kMillisecond);
+
+// One kitchen frame with the shelf sliding by a plate and the pet chewing a meal, over and over.
+static void BM_KitchenFrameScrollingAndChewing(benchmark::State& state) {
+  if (!openWindow(state)) return;
+  KitchenShopScript* shop = bootKitchen();
+  for (Food& f : shop->fruits) f.itemsOwned = 100000;
+  shop->UpdatePlateDisplays();
+  bool chewing = false;
+  for (auto _ : state) {
+    if (shop->canClick) shop->NextPlate();
+    if (!chewing || !LevelManagerScript::characterAnimator->GetCurrentStateInfo(0).IsName("miv_jedepocetna1")) {
+      S_HungerManager::currentHungerLevel = 0.2f;
+      LevelManagerScript::characterAnimator->Play("miv_jedepocetna1", 0, 0);
+      shop->EatFood(0);
+      chewing = true;
+    }
+    drawnFrame();
+  }
+  closeKitchen();
+}
+BENCHMARK(BM_KitchenFrameScrollingAndChewing)->Unit(benchmark::kMillisecond);
