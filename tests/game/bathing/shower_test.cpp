@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/rooms/RoyalSparkles.hpp"
 #include "tests/game/bathing/shower_fixture.hpp"
 
 using namespace petnook;
@@ -171,6 +172,7 @@ TEST_F(ShowerTest, TheRoomShowsTheToiletsEquippedTub) {
     EnterShower(0.8f);
     EXPECT_EQ(shower->bathFront->sprite->name, c.sprite);
     EXPECT_EQ(shower->bathBack->sprite->name, c.sprite);
+    EXPECT_EQ(shower->bathFrontAnimator->royal(), c.sparkles);
     EXPECT_EQ(shower->bathFrontAnimator->enabled(), c.sparkles);
     EXPECT_EQ(shower->bathFront->transform()->GetChild(0)->localScale.x > 0, c.sparkles);
     EXPECT_EQ(shower->walls->sprite, engine::GameObject::FindIncludingInactive("toalet_wall")
