@@ -35,7 +35,7 @@ BENCHMARK(BM_BuildMainScene)->Unit(benchmark::kMillisecond);
 // What a tap in the living room reaches: the colliders on its ray, then the pictures that could be drawn
 // on top there, at points spread over the room (their pixels read once, as after the first taps).
 static void BM_TapReaches(benchmark::State& state) {
-  bootHouse();
+  bench::BootHouse();
   int i = 0;
   for (auto _ : state) {
     const engine::Vector2 p{40 + static_cast<float>((i * 37) % 640), 300 + static_cast<float>((i * 53) % 700)};

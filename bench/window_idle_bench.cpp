@@ -7,6 +7,7 @@
 //   BM_RandomPlayInWindow     PETNOOK_PLAY_MINUTES (default 10) minutes of game time of random taps through
 //                             the rooms and popups, frames back to back: resident memory at the end and its
 //                             peak.
+// PETNOOK_BENCH_HOST=1 plays with the desktop host (its start-up ad open over the house) instead.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -117,7 +118,9 @@ bool startGame(benchmark::State& state, const Display& display) {
   BootOptions o;
   o.memoryStore = true;
   o.memoryStoreName = "window_bench";
-  o.editor = true;  // no host overlays: the house as the player sees it once the start-up ad is gone
+  // No host overlays unless PETNOOK_BENCH_HOST is set: the house as the player sees it once the start-up ad
+  // is gone (with it, the desktop host's ad stays open over the house).
+  o.editor = !std::getenv("PETNOOK_BENCH_HOST");
   BootGame(o);
   engine::Window::Frame(1.0f / 60.0f);
   engine::AudioSystem::UseSdlOutput();

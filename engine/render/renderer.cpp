@@ -72,9 +72,12 @@ Affine2D Affine2D::Inverse() const {
 namespace {
 // 2048 keeps page creation quick at start-up (a 4096 page costs tens of milliseconds on llvmpipe).
 constexpr int kPageSize = 2048;
+// Pages after the first hold what didn't fit in it; smaller, they grow memory in smaller steps.
+constexpr int kMorePageSize = 1024;
+int pageSize(size_t index) { return index == 0 ? kPageSize : kMorePageSize; }
 constexpr int kTextBand = 640;   // rows at the bottom of the first page that hold rendered text
 constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
-constexpr size_t kMaxPages = 2;  // 32 MB of packed pictures
+constexpr size_t kMaxPages = 3;  // 24 MB of packed pictures
 constexpr uint64_t kStartOverEveryMs = 10000;
 constexpr uint64_t kUnusedPictureMs = 20000;
 }  // namespace
@@ -140,10 +143,11 @@ struct Renderer::Impl {
 
   bool AddPage(SDL_Renderer* r) {
     Page pg;
-    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    const int size = pageSize(pages.size());
+    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
     if (!pg.tex) return false;
     SDL_SetTextureBlendMode(pg.tex, SDL_BLENDMODE_BLEND);
-    pg.packer = render_internal::ShelfPacker(kPageSize, pages.empty() ? kPageSize - kTextBand : kPageSize);
+    pg.packer = render_internal::ShelfPacker(size, pages.empty() ? kPageSize - kTextBand : size);
     pages.push_back(pg);
     return true;
   }
@@ -818,7 +822,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
         pages.pop_back();
       }
       for (size_t i = 0; i < pages.size(); ++i)
-        pages[i].packer = render_internal::ShelfPacker(kPageSize, i == 0 ? kPageSize - kTextBand : kPageSize);
+        pages[i].packer = render_internal::ShelfPacker(pageSize(i), i == 0 ? kPageSize - kTextBand : pageSize(i));
       im.page = 0;
       placed = insert();
     }
@@ -826,7 +830,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
       t.gpu_ = pages[im.page].tex;
       t.atlasX_ = x + 1;
       t.atlasY_ = y + 1;
-      t.pageW_ = t.pageH_ = kPageSize;
+      t.pageW_ = t.pageH_ = pageSize(im.page);
       t.gpuRenderer_ = id_;
     }
   }
@@ -877,7 +881,8 @@ void Renderer::DropUnusedPictures() {
 }
 
 size_t Renderer::pictureBytes() const {
-  size_t bytes = impl_->pages.size() * kPageSize * kPageSize * 4;
+  size_t bytes = 0;
+  for (size_t i = 0; i < impl_->pages.size(); ++i) bytes += static_cast<size_t>(pageSize(i)) * pageSize(i) * 4;
   for (const auto& w : impl_->resident)
     if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0) bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
   return bytes;
