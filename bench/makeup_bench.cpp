@@ -4,27 +4,19 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/window.hpp"
-#include "engine/store/settings_store.hpp"
-#include "game/core/JsonParserScript.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/voice/makeup/MakeUpSceneScript.hpp"
 #include "scenes/game_boot.hpp"
+#include "bench/house_boot.hpp"
 
 using namespace petnook;
 
 namespace {
 void openStudio() {
-  engine::Debug::SetEchoToStderr(false);
-  BootOptions o;
-  o.memoryStore = true;
-  o.editor = true;
-  BootGame(o);
-  engine::SettingsStore::DeleteAll();
-  JsonParserScript::ParseData();
+  bench::BootHouse();
   engine::SceneManager::LoadScene(std::string(kMakeUpSceneName));
   for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(1.0f / 60);  // pictures on the GPU
 }

@@ -8,19 +8,16 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/input.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/window.hpp"
-#include "engine/store/settings_store.hpp"
 #include "game/bathing/ShowerRoomScript.hpp"
-#include "game/core/JsonParserScript.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/S_WCManager.hpp"
-#include "game/core/SceneId.hpp"
+#include "game/uikit/UiBits.hpp"
 #include "scenes/game_boot.hpp"
+#include "bench/house_boot.hpp"
 
 using namespace petnook;
 
@@ -39,16 +36,10 @@ static void BM_ShowerFrameWaterRunning(benchmark::State& state) {
     state.SkipWithError("no window");
     return;
   }
-  BootOptions o;
-  o.memoryStore = true;
-  o.editor = true;  // no host overlays in the measured frames
-  BootGame(o);
-  // Every run a first start: the memory store outlives a run, and a later start may ask for a rating.
-  engine::SettingsStore::DeleteAll();
-  JsonParserScript::ParseData();
-  engine::SceneManager::LoadScene(Index(SceneId::Main));
-  for (int i = 0; i < 3; ++i) frame();
+  bench::BootHouse();
   LevelManagerScript* l = LevelManagerScript::Instance;
+  // A later start of the same process may ask for a rating over the house: it would take the finger.
+  ui::SetActive(l->rateMenu, false);
   S_WCManager::currentWcLevel = 0.7f;
   l->GoToToalet();
   l->GoToShowerRoom();
