@@ -8,8 +8,6 @@
 #include "engine/core/process_reset.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/physics3d/collider.hpp"
-#include "engine/physics3d/physics3d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/frame_pacing.hpp"
 #include "engine/render/particle_system.hpp"
@@ -200,9 +198,9 @@ void ShowerRoomScript::HandlePointer() {
   const engine::Ray ray = cam->ScreenPointToRay({p.x, p.y, 0});
   if (Input::GetMouseButtonDown(0)) {
     hitSponge = hitPipe = false;
-    engine::RaycastHit hit;
-    if (!engine::ui::EventSystem::IsPointerOverUI() && engine::Physics3D::RaycastFromScreen(ray, &hit)) {
-      const std::string& name = hit.collider->name();
+    // The finger takes what is drawn under it, as every tap in the house does.
+    if (!engine::ui::EventSystem::IsPointerOverUI()) {
+      const std::string name = LevelManagerScript::ColliderAt(p);
       if (name == "Sponge") {
         hitSponge = true;
         activateBonusCoins = S_WCManager::currentWcLevel < kCleanEnough;

@@ -17,6 +17,7 @@
 #include "game/bathing/ShowerRoomScript.hpp"
 #include "game/bathing/WaterSplash.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/TapTarget.hpp"
 #include "game/rooms/RoyalSparkles.hpp"
 #include "game/uikit/popup_build.hpp"
 #include "game/uikit/ui_build.hpp"
@@ -64,10 +65,12 @@ GameObject* picture(Transform* parent, const std::string& name, const std::strin
   return go;
 }
 
-GameObject* boxCollider(const std::string& name, Transform* parent, Vector3 size, Vector3 at = {}) {
+// A collider that takes taps where its parent's picture is drawn on top, as the house's pieces do.
+GameObject* grip(const std::string& name, Transform* parent, Vector3 size, Vector3 at = {}) {
   auto* go = GameObject::Create(name, parent);
   go->transform()->localPosition = at;
   go->AddComponent<engine::BoxCollider>()->size = size;
+  go->AddComponent<TapTarget>()->pictures.emplace_back(parent->gameObject()->GetComponent<SpriteRenderer>());
   return go;
 }
 
@@ -219,14 +222,14 @@ void BuildShowerRoom(LevelManagerScript& l) {
 
   // The pipe at its rest, the shower head above the pet's right ear.
   GameObject* pipe = picture(room, "movingShowerPart", "rooms/shower/shower_pipe", 520, 400, 3.8f, kToolDepth);
-  boxCollider("Pipe", pipe->transform(), {1.4f, 5.4f, 0.2f});
+  grip("Pipe", pipe->transform(), {1.4f, 5.4f, 0.2f});
   shower->movingShowerPart = pipe->transform();
   buildWater(pipe->transform());
   shower->waterEffect = findIn(pipe->transform(), "waterEffect");
 
   // The sponge on the tub's rim; its collider reaches back through the foam's slab.
   GameObject* sponge = picture(room, "sponge", "rooms/shower/sponge", 105, 765, 4.5f, kToolDepth);
-  boxCollider("Sponge", sponge->transform(), {1.4f, 1.0f, 2.0f}, {0, 0, 0.5f});
+  grip("Sponge", sponge->transform(), {1.4f, 1.0f, 2.0f}, {0, 0, 0.5f});
   sponge->AddComponent<engine::Rigidbody>();
   shower->sponge = sponge->transform();
   auto* scrub = sponge->AddComponent<engine::AudioSource>();

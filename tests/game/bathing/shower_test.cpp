@@ -86,8 +86,8 @@ TEST_F(ShowerTest, ThePipeMovesAndRunsTheWaterOnlyInsideItsBand) {
     SCOPED_TRACE(c.x);
     EnterShower(0.8f);
     const float restX = shower->movingShowerPart->position().x;
-    // The pipe's right edge is past the band: taking it there starts nothing.
-    harness->Press({578, 400});
+    // The shower head's right side is past the band: taking the pipe there starts nothing.
+    harness->Press({580, 630});
     harness->Frames(1);
     ASSERT_TRUE(shower->hitPipe);
     ASSERT_FALSE(shower->WaterRunning());
