@@ -12,5 +12,6 @@ void BuildStickBridgeScene(engine::Scene& scene);
 void BuildEatingGameScene(engine::Scene& scene);
 void BuildStackScene(engine::Scene& scene);
 void BuildPongScene(engine::Scene& scene);
+void BuildBallJumpScene(engine::Scene& scene);
 
 }  // namespace petnook
