@@ -5,6 +5,7 @@ namespace petnook {
 
 void BuildLoadingScene(engine::Scene& scene);
 void BuildMainScene(engine::Scene& scene);
+void BuildMakeUpScene(engine::Scene& scene);
 void BuildComingSoonScene(engine::Scene& scene);
 void BuildMiniGameHubScene(engine::Scene& scene);
 void BuildStickBridgeScene(engine::Scene& scene);
