@@ -102,6 +102,17 @@ static void BM_ShowEachListDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowEachListDrawn)->Unit(benchmark::kMillisecond);
 
+// One kitchen frame at rest with a full shelf: what the sliding and the chewing below add to.
+static void BM_KitchenFrameAtRest(benchmark::State& state) {
+  if (!openWindow(state)) return;
+  KitchenShopScript* shop = bootKitchen();
+  for (Food& f : shop->fruits) f.itemsOwned = 3;
+  shop->UpdatePlateDisplays();
+  for (auto _ : state) drawnFrame();
+  closeKitchen();
+}
+BENCHMARK(BM_KitchenFrameAtRest)->Unit(benchmark::kMillisecond);
+
 // One kitchen frame with the shelf sliding by a plate and the pet chewing a meal, over and over.
 static void BM_KitchenFrameScrollingAndChewing(benchmark::State& state) {
   if (!openWindow(state)) return;
