@@ -43,12 +43,7 @@ bool HeadlessAudio::Feed(const std::string& path, double runSeconds, std::string
   const bool ok = readMicrophoneWav(path, wav, why);
   input_.clear();
   if (ok) {
-    input_.resize(static_cast<size_t>(wav.frames()));
-    for (int f = 0; f < wav.frames(); ++f) {
-      float sum = 0;
-      for (int c = 0; c < wav.channels; ++c) sum += wav.samples[static_cast<size_t>(f * wav.channels + c)];
-      input_[static_cast<size_t>(f)] = sum / static_cast<float>(wav.channels);
-    }
+    input_ = engine::MixToMono(wav);
     inputRate_ = wav.sampleRate;
   } else {
     engine::Debug::Log("Microphone: cannot hear " + why + "; it stays silent");

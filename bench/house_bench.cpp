@@ -32,6 +32,20 @@ static void BM_BuildMainScene(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMainScene)->Unit(benchmark::kMillisecond);
 
+// What a tap in the living room reaches: the colliders on its ray, then the pictures that could be drawn
+// on top there, at points spread over the room (their pixels read once, as after the first taps).
+static void BM_TapReaches(benchmark::State& state) {
+  bench::BootHouse();
+  int i = 0;
+  for (auto _ : state) {
+    const engine::Vector2 p{40 + static_cast<float>((i * 37) % 640), 300 + static_cast<float>((i * 53) % 700)};
+    ++i;
+    benchmark::DoNotOptimize(LevelManagerScript::ColliderAt(p));
+  }
+  EndProcess(false);
+}
+BENCHMARK(BM_TapReaches)->Unit(benchmark::kMicrosecond);
+
 // One frame of the living room: the pet animating, the tick, the interface, drawn on the GPU renderer.
 static void BM_MainSceneFrame(benchmark::State& state) {
   engine::Debug::SetEchoToStderr(false);

@@ -47,7 +47,7 @@ void BuildComingSoonScene(engine::Scene& scene) {
   auto* back = canvas->AddComponent<ComingSoon>();
   back->backTo = p.backTo;
   auto* button = Button(canvas, "GoHome", "art/ui/button_green_wide", {240, 680, 240, 100}, [back] { back->GoBack(); });
-  Translated(Label(button->gameObject(), "Text", p.button, {0, 0, 240, 88}, 32, kWhite, engine::TextAnchor::MiddleCenter, true));
+  Translated(Label(button->gameObject(), "Text", p.button, FaceText(240, 100), 32, kWhite, engine::TextAnchor::MiddleCenter, true));
 }
 
 }  // namespace petnook

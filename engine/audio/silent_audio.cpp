@@ -28,12 +28,7 @@ TestMicrophone TestMicrophone::FromWav(const std::string& path, std::string name
   WavData w;
   if (!ReadWav(path, w)) return m;
   m.sampleRate = w.sampleRate;
-  m.samples.resize(static_cast<size_t>(w.frames()));
-  for (int f = 0; f < w.frames(); ++f) {
-    float sum = 0;
-    for (int c = 0; c < w.channels; ++c) sum += w.samples[static_cast<size_t>(f * w.channels + c)];
-    m.samples[static_cast<size_t>(f)] = sum / static_cast<float>(w.channels);
-  }
+  m.samples = MixToMono(w);
   return m;
 }
 

@@ -99,6 +99,16 @@ bool DecodeWav(const std::vector<uint8_t>& b, WavData& out, std::string* error) 
   return true;
 }
 
+std::vector<float> MixToMono(const WavData& wav) {
+  std::vector<float> mono(static_cast<size_t>(wav.frames()));
+  for (size_t f = 0; f < mono.size(); ++f) {
+    float sum = 0;
+    for (int c = 0; c < wav.channels; ++c) sum += wav.samples[f * static_cast<size_t>(wav.channels) + static_cast<size_t>(c)];
+    mono[f] = sum / static_cast<float>(wav.channels);
+  }
+  return mono;
+}
+
 bool ReadWav(const std::string& path, WavData& out, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail(error, "file not found");

@@ -17,6 +17,9 @@ struct WavData {
   int frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
 };
 
+// The channels averaged into one.
+std::vector<float> MixToMono(const WavData& wav);
+
 // False (with a reason in `error`) when the file is missing or not a WAV we understand.
 bool ReadWav(const std::string& path, WavData& out, std::string* error = nullptr);
 bool DecodeWav(const std::vector<uint8_t>& bytes, WavData& out, std::string* error = nullptr);

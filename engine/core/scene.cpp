@@ -198,7 +198,8 @@ void SceneManager::ProcessPendingLoads() {
       op->progress_ = 0.9f;
       continue;  // activation can happen at the earliest one frame later
     }
-    if (op->allowSceneActivation) {
+    if (!op->prepared_) op->prepared_ = !op->prepare || op->prepare(*op->scene_);
+    if (op->prepared_ && op->allowSceneActivation) {
       activate(std::move(op->scene_), op->additive_);
       op->progress_ = 1.0f;
       op->done_ = true;

@@ -45,12 +45,16 @@ class AsyncOperation {
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
   bool allowSceneActivation = true;
+  // Work on the built scene before it may be activated, a step each frame until it answers true (its
+  // pictures decoded and on the GPU, so that its first frames don't stall); progress holds at 0.9 meanwhile.
+  std::function<bool(Scene&)> prepare;
 
  private:
   friend class SceneManager;
   float progress_ = 0;
   bool done_ = false;
   bool built_ = false;
+  bool prepared_ = false;
   bool additive_ = false;
   int buildIndex_ = -1;
   std::unique_ptr<Scene> scene_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/frame_pacing.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -44,7 +45,10 @@ void ParticleSystem::Awake() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::LateUpdate() { Simulate(Time::deltaTime()); }
+void ParticleSystem::LateUpdate() {
+  Simulate(Time::deltaTime());
+  if (!particles_.empty()) FramePacing::KeepFullRate();
+}
 
 void ParticleSystem::Play() {
   if (!playing_ || !isEmitting()) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -71,15 +72,53 @@ Affine2D Affine2D::Inverse() const {
 namespace {
 // 2048 keeps page creation quick at start-up (a 4096 page costs tens of milliseconds on llvmpipe).
 constexpr int kPageSize = 2048;
+// Pages after the first hold what didn't fit in it; smaller, they grow memory in smaller steps.
+constexpr int kMorePageSize = 1024;
+int pageSize(size_t index) { return index == 0 ? kPageSize : kMorePageSize; }
 constexpr int kTextBand = 640;   // rows at the bottom of the first page that hold rendered text
 constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
+constexpr size_t kMaxPages = 3;  // 24 MB of packed pictures
+constexpr uint64_t kStartOverEveryMs = 10000;
+constexpr uint64_t kUnusedPictureMs = 20000;
 }  // namespace
 
 struct Renderer::Impl {
+  // The frame's geometry is queued and drawn at a flush, so that a nearer opaque picture can hide what it
+  // covers before anything is drawn: the pixels it hides are never drawn, and its opaque part is drawn
+  // without blending.
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
-  SDL_Texture* batchTex = nullptr;
+  struct Command {
+    SDL_Texture* tex;
+    int vertex, index, indices;  // into verts and indices (indices count from the frame's first vertex)
+    int clip;                    // into clipRects; -1: none
+    bool quad;                   // an axis-aligned quad, verts[vertex..vertex + 3] bottom left, right, top right, left
+    int part, parts;             // a quad's parts that show, in output pixels: into Impl::parts
+  };
+  struct Part {
+    render_internal::PixelRect rect;
+    bool opaque;
+  };
+  std::vector<Part> parts;
+  std::vector<Command> commands;
+  std::vector<SDL_Rect> clipRects;  // the clips the queued commands use
+  bool hasClip = false;             // geometry queued now is clipped to clipNow
+  SDL_Rect clipNow{};
+  int ClipIndex() {
+    if (!hasClip) return -1;
+    const SDL_Rect* last = clipRects.empty() ? nullptr : &clipRects.back();
+    if (!last || last->x != clipNow.x || last->y != clipNow.y || last->w != clipNow.w || last->h != clipNow.h)
+      clipRects.push_back(clipNow);
+    return static_cast<int>(clipRects.size()) - 1;
+  }
   bool clippedOut = false;  // the clip is empty: nothing may draw
+
+  // Flush scratch, kept to avoid allocating each frame.
+  std::vector<Part> pieces;
+  std::vector<std::pair<int, int>> piecesOf;  // per command, its range in pieces
+  std::vector<render_internal::PixelRect> occluders, work, next;
+  std::vector<SDL_Vertex> batchVerts;
+  std::vector<int> batchIndices;
 
   // Pages of textures loaded by name; they stay for the renderer's life. The first page also keeps the
   // rendered text lines in a band at its bottom, so a panel and its label draw in one batch; the band
@@ -94,12 +133,21 @@ struct Renderer::Impl {
   uint64_t frame = 0;
   uint64_t textBandReset = 0;  // frame the band last started over
 
+  // Pictures with a GPU copy from this renderer. Those of their own go when unused for a while; packed
+  // ones all start over when the pages are full (see Upload).
+  std::vector<std::weak_ptr<Texture>> resident;
+  size_t page = 0;          // the page new pictures go into
+  uint64_t nowMs = 0;       // at the frame's start
+  uint64_t lastSweepMs = 0;
+  uint64_t lastStartOverMs = 0;  // when the packed pages last started over
+
   bool AddPage(SDL_Renderer* r) {
     Page pg;
-    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    const int size = pageSize(pages.size());
+    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
     if (!pg.tex) return false;
     SDL_SetTextureBlendMode(pg.tex, SDL_BLENDMODE_BLEND);
-    pg.packer = render_internal::ShelfPacker(kPageSize, pages.empty() ? kPageSize - kTextBand : kPageSize);
+    pg.packer = render_internal::ShelfPacker(size, pages.empty() ? kPageSize - kTextBand : size);
     pages.push_back(pg);
     return true;
   }
@@ -109,6 +157,40 @@ struct Renderer::Impl {
   bool capturing = false;
   bool ownsWindow = false;
   std::string lineKey;  // reused to build cache keys without reallocating
+  // A pass over the frame that only lists the pictures it would send to the GPU.
+  bool collecting = false;
+  std::vector<const Texture*> pending;
+
+  // What the frame drew, kept to tell how far things moved since the frame before: the vertex count of
+  // each draw and every corner's position. Pictures swapped in place (a blink) are motion of a kind the
+  // corners don't show, and idle animation does it: only what appears or goes counts as a change.
+  std::vector<int> shapes, lastShapes;
+  std::vector<Vector2> corners, lastCorners;
+  static constexpr float kMovingArea = 200 * 200;
+
+  void CompareWithLastFrame(Stats& stats) {
+    stats.changed = shapes != lastShapes;
+    stats.motion = 0;
+    if (!stats.changed) {
+      size_t i = 0;
+      for (int count : shapes) {
+        // Small things moving fast (an ear flicking) are idle animation; what counts is something large.
+        Vector2 lo = corners[i], hi = corners[i];
+        float moved = 0;
+        for (size_t j = i; j < i + static_cast<size_t>(count); ++j) {
+          lo = {std::min(lo.x, corners[j].x), std::min(lo.y, corners[j].y)};
+          hi = {std::max(hi.x, corners[j].x), std::max(hi.y, corners[j].y)};
+          moved = std::max(moved, (corners[j] - lastCorners[j]).magnitude());
+        }
+        if ((hi.x - lo.x) * (hi.y - lo.y) >= kMovingArea) stats.motion = std::max(stats.motion, moved);
+        i += static_cast<size_t>(count);
+      }
+    }
+    std::swap(shapes, lastShapes);
+    std::swap(corners, lastCorners);
+    shapes.clear();
+    corners.clear();
+  }
 };
 
 namespace render_internal {
@@ -254,6 +336,7 @@ bool Renderer::HasOverlayPass(std::string_view name) {
 
 void Renderer::BeginFrame() {
   UpdateOutputMapping();
+  impl_->nowMs = SDL_GetTicks64();
   stats_ = {};
   clips_.clear();
   impl_->clippedOut = false;
@@ -274,8 +357,10 @@ void Renderer::BeginFrame() {
 
 void Renderer::EndFrame() {
   Flush();
+  DropUnusedPictures();
   clips_.clear();
   inFrame_ = false;
+  impl_->CompareWithLastFrame(stats_);
   lastStats_ = stats_;
   // Lines unused for a few seconds are dropped so changing labels don't pile up textures.
   auto& text = impl_->text;
@@ -291,20 +376,52 @@ void Renderer::EndFrame() {
   }
 }
 
-void Renderer::RenderFrame() {
-  if (!sdl_) return;
-  BeginFrame();
+namespace {
+// Decoding and sending pictures to the GPU within a frame that still draws keeps it under 33 ms on
+// llvmpipe; more waits for the next frame, the last one staying on screen meanwhile.
+constexpr double kPrepareBudget = 0.012;
+constexpr double kPrepareAndDraw = 0.006;
+}  // namespace
+
+void Renderer::RunPasses() {
   const auto passes = g().passes;  // a pass may add or remove passes
   size_t i = 0;
   for (; i < passes.size() && passes[i].order < kWorldPassOrder; ++i) passes[i].draw(*this);
   render_internal::DrawWorld(*this);
-  Flush();
   for (; i < passes.size(); ++i) {
     clips_.clear();
     PopClip();
     passes[i].draw(*this);
   }
+}
+
+bool Renderer::PreparePictures() {
+  auto& im = *impl_;
+  im.pending.clear();
+  im.collecting = true;
+  RunPasses();
+  im.collecting = false;
+  clips_.clear();
+  if (im.pending.empty()) return true;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
+  size_t done = 0;
+  do {
+    Prepare(*im.pending[done++]);
+  } while (done < im.pending.size() && spent() < kPrepareBudget);
+  return done == im.pending.size() && spent() < kPrepareAndDraw;
+}
+
+bool Renderer::RenderFrame() {
+  if (!sdl_) return false;
+  impl_->nowMs = SDL_GetTicks64();
+  // A window's frame waits for its new pictures rather than stalling on them (a capture never waits).
+  if (window_ && !impl_->ownsWindow && !impl_->capturing && !PreparePictures()) return false;
+  BeginFrame();
+  RunPasses();
   EndFrame();
+  return true;
 }
 
 void Renderer::Present() {
@@ -375,27 +492,187 @@ Picture Renderer::Capture(bool fresh) {
 
 // ---- batching ----
 
-void Renderer::Flush() {
-  auto& im = *impl_;
-  if (!im.indices.empty() && sdl_) {
-    SDL_RenderGeometry(sdl_, im.batchTex, im.verts.data(), static_cast<int>(im.verts.size()), im.indices.data(),
-                       static_cast<int>(im.indices.size()));
-    stats_.drawCalls++;
-    stats_.triangles += static_cast<int>(im.indices.size() / 3);
-  }
-  im.verts.clear();
-  im.indices.clear();
+namespace {
+// Keeps the occluder list short: small opaque pictures save little and cost a test against every quad.
+constexpr float kMinOccluderArea = 24 * 24;
+constexpr size_t kMaxOccluders = 48;
+constexpr size_t kMaxPieces = 128;
+constexpr float kMinUnblendedArea = 64 * 64;
+
+SDL_Vertex lerpCorner(const SDL_Vertex* q, float x, float y) {
+  // q: bottom left, bottom right, top right, top left of an axis-aligned quad.
+  const float fx = (x - q[0].position.x) / (q[1].position.x - q[0].position.x);
+  const float fy = (y - q[0].position.y) / (q[3].position.y - q[0].position.y);
+  SDL_Vertex v = q[0];
+  v.position = {x, y};
+  v.tex_coord = {q[0].tex_coord.x + fx * (q[1].tex_coord.x - q[0].tex_coord.x),
+                 q[0].tex_coord.y + fy * (q[3].tex_coord.y - q[0].tex_coord.y)};
+  return v;
 }
 
-void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map) {
+render_internal::PixelRect quadRect(const SDL_Vertex* q) {
+  return {std::min(q[0].position.x, q[1].position.x), std::min(q[0].position.y, q[3].position.y),
+          std::max(q[0].position.x, q[1].position.x), std::max(q[0].position.y, q[3].position.y)};
+}
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Four corners in kQuad order that form an axis-aligned rectangle, evenly textured and coloured.
+bool isAxisAlignedQuad(const SDL_Vertex* v, const int* idx, int nv, int ni) {
+  if (nv != 4 || ni != 6 || !std::equal(idx, idx + 6, kQuad)) return false;
+  const auto& p = v;
+  return p[0].position.y == p[1].position.y && p[2].position.y == p[3].position.y && p[0].position.x == p[3].position.x &&
+         p[1].position.x == p[2].position.x && p[0].position.x != p[1].position.x && p[0].position.y != p[3].position.y &&
+         p[0].tex_coord.y == p[1].tex_coord.y && p[2].tex_coord.y == p[3].tex_coord.y &&
+         p[0].tex_coord.x == p[3].tex_coord.x && p[1].tex_coord.x == p[2].tex_coord.x && sameColor(p[0].color, p[1].color) &&
+         sameColor(p[0].color, p[2].color) && sameColor(p[0].color, p[3].color);
+}
+// Four corners in kQuad order spanning a parallelogram (a turned, scaled or slanted rectangle), with a
+// rectangle of the texture on it and one colour.
+bool isParallelogram(const SDL_Vertex* p, const int* idx, int nv, int ni) {
+  if (nv != 4 || ni != 6 || !std::equal(idx, idx + 6, kQuad)) return false;
+  const float ex = p[0].position.x + p[2].position.x - p[1].position.x - p[3].position.x;
+  const float ey = p[0].position.y + p[2].position.y - p[1].position.y - p[3].position.y;
+  return std::fabs(ex) < 0.01f && std::fabs(ey) < 0.01f && p[0].tex_coord.y == p[1].tex_coord.y &&
+         p[2].tex_coord.y == p[3].tex_coord.y && p[0].tex_coord.x == p[3].tex_coord.x && p[1].tex_coord.x == p[2].tex_coord.x &&
+         sameColor(p[0].color, p[1].color) && sameColor(p[0].color, p[2].color) && sameColor(p[0].color, p[3].color);
+}
+}  // namespace
+
+void Renderer::Flush() {
   auto& im = *impl_;
-  if (im.clippedOut || nv <= 0 || ni <= 0) return;
-  if (tex != im.batchTex || im.verts.size() + static_cast<size_t>(nv) > 65536) {
-    Flush();
-    im.batchTex = tex;
+  if (im.commands.empty() || !sdl_) {
+    im.commands.clear();
+    im.verts.clear();
+    im.indices.clear();
+    im.clipRects.clear();
+    im.parts.clear();
+    return;
   }
+  using render_internal::PixelRect;
+  // Back to front: each quad loses what nearer opaque quads hide, then its own opaque part hides for the
+  // ones behind it.
+  const size_t n = im.commands.size();
+  im.pieces.clear();
+  im.piecesOf.assign(n, {0, 0});
+  im.occluders.clear();
+  for (size_t k = n; k-- > 0;) {
+    const auto& c = im.commands[k];
+    if (!c.quad) continue;
+    const int first = static_cast<int>(im.pieces.size());
+    for (int p = c.part; p < c.part + c.parts; ++p) {
+      const Impl::Part own = im.parts[static_cast<size_t>(p)];
+      im.work.assign(1, own.rect);
+      for (const PixelRect& o : im.occluders) {
+        im.next.clear();
+        for (const PixelRect& w : im.work) render_internal::Subtract(w, o, im.next);
+        std::swap(im.work, im.next);
+        if (im.work.empty() || im.work.size() > kMaxPieces) break;
+      }
+      for (const PixelRect& w : im.work) im.pieces.push_back({w, own.opaque});
+    }
+    im.piecesOf[k] = {first, static_cast<int>(im.pieces.size())};
+    for (int p = c.part; p < c.part + c.parts; ++p) {
+      if (!im.parts[static_cast<size_t>(p)].opaque) continue;
+      PixelRect hides = im.parts[static_cast<size_t>(p)].rect;
+      if (c.clip >= 0) {
+        const SDL_Rect& r = im.clipRects[static_cast<size_t>(c.clip)];
+        hides = hides.Intersect({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.w),
+                                 static_cast<float>(r.y + r.h)});
+      }
+      // The largest few, largest first: they hide the most, and cut what they hide into the fewest pieces.
+      const float area = hides.area();
+      if (area < kMinOccluderArea * scale_ * scale_) continue;
+      if (im.occluders.size() == kMaxOccluders && im.occluders.back().area() >= area) continue;
+      if (im.occluders.size() == kMaxOccluders) im.occluders.pop_back();
+      im.occluders.insert(
+          std::find_if(im.occluders.begin(), im.occluders.end(), [&](const PixelRect& o) { return o.area() < area; }), hides);
+    }
+  }
+
+  // Front to back in the order drawn, in batches of one texture, blending and clip.
+  SDL_Texture* batchTex = nullptr;
+  bool batchOpaque = false;
+  int batchClip = -2, sdlClip = -2;
+  const float toLogical = 1.0f / (scale_ * scale_);
+  auto submit = [&] {
+    if (im.batchIndices.empty()) return;
+    if (batchClip != sdlClip) {
+      SDL_RenderSetClipRect(sdl_, batchClip >= 0 ? &im.clipRects[static_cast<size_t>(batchClip)] : nullptr);
+      sdlClip = batchClip;
+    }
+    const SDL_BlendMode mode = batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (batchTex) SDL_SetTextureBlendMode(batchTex, mode);
+    else SDL_SetRenderDrawBlendMode(sdl_, mode);
+    SDL_RenderGeometry(sdl_, batchTex, im.batchVerts.data(), static_cast<int>(im.batchVerts.size()), im.batchIndices.data(),
+                       static_cast<int>(im.batchIndices.size()));
+    stats_.drawCalls++;
+    stats_.triangles += static_cast<int>(im.batchIndices.size() / 3);
+    im.batchVerts.clear();
+    im.batchIndices.clear();
+  };
+  auto batchFor = [&](SDL_Texture* tex, bool opaque, int clip, size_t vertices) {
+    if (tex != batchTex || opaque != batchOpaque || clip != batchClip || im.batchVerts.size() + vertices > 65536) {
+      submit();
+      batchTex = tex;
+      batchOpaque = opaque;
+      batchClip = clip;
+    }
+  };
+  for (size_t k = 0; k < n; ++k) {
+    const auto& c = im.commands[k];
+    const SDL_Vertex* q = &im.verts[static_cast<size_t>(c.vertex)];
+    if (c.quad) {
+      for (int p = im.piecesOf[k].first; p < im.piecesOf[k].second; ++p) {
+        const auto& piece = im.pieces[static_cast<size_t>(p)];
+        const PixelRect& r = piece.rect;
+        // Small opaque pieces go with their neighbours: a batch of their own costs more than blending them.
+        batchFor(c.tex, piece.opaque && r.area() >= kMinUnblendedArea * scale_ * scale_, c.clip, 4);
+        const int base = static_cast<int>(im.batchVerts.size());
+        im.batchVerts.push_back(lerpCorner(q, r.x0, r.y1));
+        im.batchVerts.push_back(lerpCorner(q, r.x1, r.y1));
+        im.batchVerts.push_back(lerpCorner(q, r.x1, r.y0));
+        im.batchVerts.push_back(lerpCorner(q, r.x0, r.y0));
+        for (int i : kQuad) im.batchIndices.push_back(base + i);
+        stats_.pixels += r.area() * toLogical;
+      }
+      continue;
+    }
+    int lo = std::numeric_limits<int>::max(), hi = -1;
+    for (int i = 0; i < c.indices; ++i) {
+      lo = std::min(lo, im.indices[static_cast<size_t>(c.index + i)]);
+      hi = std::max(hi, im.indices[static_cast<size_t>(c.index + i)]);
+    }
+    if (hi < lo) continue;
+    batchFor(c.tex, false, c.clip, static_cast<size_t>(hi - lo + 1));
+    const int base = static_cast<int>(im.batchVerts.size());
+    im.batchVerts.insert(im.batchVerts.end(), im.verts.begin() + lo, im.verts.begin() + hi + 1);
+    for (int i = 0; i + 2 < c.indices; i += 3) {
+      const int* t = &im.indices[static_cast<size_t>(c.index + i)];
+      const SDL_FPoint a = im.verts[static_cast<size_t>(t[0])].position, b = im.verts[static_cast<size_t>(t[1])].position,
+                       d = im.verts[static_cast<size_t>(t[2])].position;
+      stats_.pixels += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f * toLogical;
+    }
+    for (int i = 0; i < c.indices; ++i) im.batchIndices.push_back(base + im.indices[static_cast<size_t>(c.index + i)] - lo);
+  }
+  submit();
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  im.commands.clear();
+  im.verts.clear();
+  im.indices.clear();
+  im.clipRects.clear();
+  im.parts.clear();
+}
+
+void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map,
+                    const Texture* source, bool solid) {
+  auto& im = *impl_;
+  if (im.collecting || im.clippedOut || nv <= 0 || ni <= 0) return;
   const int base = static_cast<int>(im.verts.size());
+  const int firstIndex = static_cast<int>(im.indices.size());
   const float h = static_cast<float>(logicalH_);
+  im.shapes.push_back(nv);
+  for (int i = 0; i < nv; ++i) im.corners.push_back(v[i].position);
   for (int i = 0; i < nv; ++i) {
     SDL_Vertex sv;
     sv.position = {offsetX_ + v[i].position.x * scale_, offsetY_ + (h - v[i].position.y) * scale_};
@@ -405,6 +682,80 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
   }
   for (int i = 0; i < ni; ++i)
     if (idx[i] >= 0 && idx[i] < nv) im.indices.push_back(base + idx[i]);
+  Impl::Command c{tex, base, firstIndex, static_cast<int>(im.indices.size()) - firstIndex, im.ClipIndex(), false,
+                  static_cast<int>(im.parts.size()), 0};
+  // SDL's software renderer copies each quad to whole pixels: pieces of one would show their seams. It draws
+  // everything whole (tests compare its pixels; nobody plays on it).
+  const bool cut = backend_ == RenderBackend::Accelerated;
+  c.quad = cut && c.indices == 6 && isAxisAlignedQuad(&im.verts[static_cast<size_t>(base)], idx, nv, ni);
+  if (cut && !c.quad && source && !source->cover_.empty() && isParallelogram(&im.verts[static_cast<size_t>(base)], idx, nv, ni)) {
+    // Turned or slanted (the pet's parts): its empty tiles are left out, each part that shows drawn on its own.
+    const SDL_Vertex q[4] = {im.verts[static_cast<size_t>(base)], im.verts[static_cast<size_t>(base) + 1],
+                             im.verts[static_cast<size_t>(base) + 2], im.verts[static_cast<size_t>(base) + 3]};
+    im.verts.resize(static_cast<size_t>(base));
+    im.indices.resize(static_cast<size_t>(firstIndex));
+    const float tw = static_cast<float>(source->width_), th = static_cast<float>(source->height_);
+    const float u0 = v[0].uv.x, u1 = v[1].uv.x, v0 = v[0].uv.y, v1 = v[3].uv.y;
+    auto at = [](float from, float to, float a) { return std::clamp((a - from) / (to - from), 0.0f, 1.0f); };
+    auto point = [&](float s, float t) {
+      SDL_Vertex r = q[0];
+      r.position = {q[0].position.x + s * (q[1].position.x - q[0].position.x) + t * (q[3].position.x - q[0].position.x),
+                    q[0].position.y + s * (q[1].position.y - q[0].position.y) + t * (q[3].position.y - q[0].position.y)};
+      r.tex_coord = {q[0].tex_coord.x + s * (q[1].tex_coord.x - q[0].tex_coord.x),
+                     q[0].tex_coord.y + t * (q[3].tex_coord.y - q[0].tex_coord.y)};
+      return r;
+    };
+    for (const render_internal::CoverRect& part : source->cover_) {
+      const float s0 = at(u0, u1, part.texels.x0 / tw), s1 = at(u0, u1, part.texels.x1 / tw);
+      const float t0 = at(v0, v1, 1 - part.texels.y1 / th), t1 = at(v0, v1, 1 - part.texels.y0 / th);
+      if (s0 == s1 || t0 == t1) continue;
+      const int at0 = static_cast<int>(im.verts.size()), ix0 = static_cast<int>(im.indices.size());
+      im.verts.push_back(point(std::min(s0, s1), std::min(t0, t1)));
+      im.verts.push_back(point(std::max(s0, s1), std::min(t0, t1)));
+      im.verts.push_back(point(std::max(s0, s1), std::max(t0, t1)));
+      im.verts.push_back(point(std::min(s0, s1), std::max(t0, t1)));
+      for (int i : kQuad) im.indices.push_back(at0 + i);
+      im.commands.push_back({tex, at0, ix0, 6, c.clip, false, static_cast<int>(im.parts.size()), 0});
+    }
+    return;
+  }
+  if (c.quad) {
+    const SDL_Vertex* q = &im.verts[static_cast<size_t>(base)];
+    const render_internal::PixelRect whole = quadRect(q);
+    const bool opaqueTint = q[0].color.a == 255;
+    if (!source || source->cover_.empty()) {
+      im.parts.push_back({whole, solid && opaqueTint});
+    } else {
+      // Each part of the picture that shows, carried to where the quad puts it on screen.
+      const float tw = static_cast<float>(source->width_), th = static_cast<float>(source->height_);
+      const float u0 = v[0].uv.x, u1 = v[1].uv.x, v0 = v[0].uv.y, v1 = v[3].uv.y;
+      auto at = [](float from, float to, float a) { return std::clamp((a - from) / (to - from), 0.0f, 1.0f); };
+      const float dx = q[1].position.x - q[0].position.x, dy = q[3].position.y - q[0].position.y;
+      for (const render_internal::CoverRect& part : source->cover_) {
+        const float fx0 = at(u0, u1, part.texels.x0 / tw), fx1 = at(u0, u1, part.texels.x1 / tw);
+        const float fy0 = at(v0, v1, 1 - part.texels.y1 / th), fy1 = at(v0, v1, 1 - part.texels.y0 / th);
+        const float x0 = q[0].position.x + fx0 * dx, x1 = q[0].position.x + fx1 * dx;
+        const float y0 = q[0].position.y + fy0 * dy, y1 = q[0].position.y + fy1 * dy;
+        const render_internal::PixelRect r =
+            whole.Intersect({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
+        if (!r.empty()) im.parts.push_back({r, part.opaque && opaqueTint});
+      }
+    }
+    c.parts = static_cast<int>(im.parts.size()) - c.part;
+    // Nothing of it shows (a picture's empty margin, all that a fill amount leaves).
+    if (c.parts == 0) {
+      im.verts.resize(static_cast<size_t>(base));
+      im.indices.resize(static_cast<size_t>(firstIndex));
+      return;
+    }
+  }
+  im.commands.push_back(c);
+}
+
+bool Renderer::Prepare(const Texture& texture) {
+  impl_->nowMs = SDL_GetTicks64();
+  UvMap map;
+  return sdl_ && Upload(texture, map) != nullptr;
 }
 
 SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
@@ -418,8 +769,13 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     }
   };
   if (t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_) {
+    t.lastDrawnMs_ = impl_->nowMs;
     mapFor();
     return t.gpu_;
+  }
+  if (impl_->collecting) {
+    if (std::find(impl_->pending.begin(), impl_->pending.end(), &t) == impl_->pending.end()) impl_->pending.push_back(&t);
+    return nullptr;
   }
   if (t.gpu_ && t.gpuRenderer_ != id_) {
     // Made for another renderer: its own texture goes (if that renderer still lives), a page slot is left.
@@ -428,16 +784,53 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     t.atlasX_ = -1;
     t.gpuVersion_ = 0;
   }
+  const bool fresh = !t.gpu_;
   if (!t.gpu_ && t.shareable_ && t.width_ <= kMaxPacked && t.height_ <= kMaxPacked) {
-    auto& pages = impl_->pages;
+    auto& im = *impl_;
+    auto& pages = im.pages;
     int x = 0, y = 0;
-    bool placed = !pages.empty() && pages.back().packer.Insert(t.width_ + 2, t.height_ + 2, x, y);
-    if (!placed && impl_->AddPage(sdl_)) placed = pages.back().packer.Insert(t.width_ + 2, t.height_ + 2, x, y);
+    auto insert = [&] { return im.page < pages.size() && pages[im.page].packer.Insert(t.width_ + 2, t.height_ + 2, x, y); };
+    bool placed = insert();
+    while (!placed && im.page + 1 < pages.size()) {
+      ++im.page;
+      placed = insert();
+    }
+    // Every page is full: the pictures in them start over, each sent again when next drawn (what this
+    // frame drew so far is drawn first), so the pages don't grow with every picture ever shown. A screen
+    // that needs more pages than that gets them rather than starting over every frame.
+    const bool startOver = pages.size() >= kMaxPages && im.nowMs - im.lastStartOverMs > kStartOverEveryMs;
+    if (!placed && !startOver && im.AddPage(sdl_)) {
+      im.page = pages.size() - 1;
+      placed = insert();
+    }
+    if (!placed && startOver) {
+      im.lastStartOverMs = im.nowMs;
+      Flush();
+      for (auto it = im.resident.begin(); it != im.resident.end();) {
+        auto r = it->lock();
+        if (r && r->gpuRenderer_ == id_ && r->atlasX_ >= 0) {
+          r->gpu_ = nullptr;
+          r->atlasX_ = -1;
+          r->gpuVersion_ = 0;
+          it = im.resident.erase(it);
+        } else {
+          it = r ? std::next(it) : im.resident.erase(it);
+        }
+      }
+      while (pages.size() > kMaxPages) {
+        SDL_DestroyTexture(pages.back().tex);
+        pages.pop_back();
+      }
+      for (size_t i = 0; i < pages.size(); ++i)
+        pages[i].packer = render_internal::ShelfPacker(pageSize(i), i == 0 ? kPageSize - kTextBand : pageSize(i));
+      im.page = 0;
+      placed = insert();
+    }
     if (placed) {
-      t.gpu_ = pages.back().tex;
+      t.gpu_ = pages[im.page].tex;
       t.atlasX_ = x + 1;
       t.atlasY_ = y + 1;
-      t.pageW_ = t.pageH_ = kPageSize;
+      t.pageW_ = t.pageH_ = pageSize(im.page);
       t.gpuRenderer_ = id_;
     }
   }
@@ -458,9 +851,41 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     SDL_UpdateTexture(t.gpu_, nullptr, t.pixels_.data(), t.width_ * 4);
   }
   t.gpuVersion_ = t.version_;
+  t.lastDrawnMs_ = impl_->nowMs;
+  if (fresh) impl_->resident.push_back(t.weak_from_this());
   t.ReleasePixelsBackedByFile();
   mapFor();
   return t.gpu_;
+}
+
+void Renderer::DropUnusedPictures() {
+  auto& im = *impl_;
+  if (im.nowMs - im.lastSweepMs < 2000) return;
+  im.lastSweepMs = im.nowMs;
+  for (auto it = im.resident.begin(); it != im.resident.end();) {
+    auto t = it->lock();
+    if (!t || t->gpuRenderer_ != id_ || !t->gpu_) {
+      it = im.resident.erase(it);
+      continue;
+    }
+    // A picture of its own (a room's background) long unused: decoded again if it is ever shown again.
+    if (t->atlasX_ < 0 && im.nowMs - t->lastDrawnMs_ > kUnusedPictureMs) {
+      SDL_DestroyTexture(t->gpu_);
+      t->gpu_ = nullptr;
+      t->gpuVersion_ = 0;
+      it = im.resident.erase(it);
+      continue;
+    }
+    ++it;
+  }
+}
+
+size_t Renderer::pictureBytes() const {
+  size_t bytes = 0;
+  for (size_t i = 0; i < impl_->pages.size(); ++i) bytes += static_cast<size_t>(pageSize(i)) * pageSize(i) * 4;
+  for (const auto& w : impl_->resident)
+    if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0) bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+  return bytes;
 }
 
 // ---- drawing ----
@@ -474,7 +899,7 @@ void Renderer::FillRect(const Rect& r, Color color, const Affine2D& xf) {
                        {xf.Apply({r.xMax(), r.y}), color, {}},
                        {xf.Apply({r.xMax(), r.yMax()}), color, {}},
                        {xf.Apply({r.x, r.yMax()}), color, {}}};
-  Emit(nullptr, v, 4, kQuad, 6, {});
+  Emit(nullptr, v, 4, kQuad, 6, {}, nullptr, true);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& r, Color color, Rect uv, const Affine2D& xf) {
@@ -485,7 +910,7 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& r, Color color, R
                        {xf.Apply({r.xMax(), r.y}), color, {uv.xMax(), uv.y}},
                        {xf.Apply({r.xMax(), r.yMax()}), color, {uv.xMax(), uv.yMax()}},
                        {xf.Apply({r.x, r.yMax()}), color, {uv.x, uv.yMax()}}};
-  Emit(tex, v, 4, kQuad, 6, map);
+  Emit(tex, v, 4, kQuad, 6, map, &texture);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw& o) {
@@ -518,26 +943,23 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw&
   }
   if (o.flipX) for (int i = 0; i < n; ++i) us[i] = 1 - us[i];
   if (o.flipY) for (int i = 0; i < n; ++i) vs[i] = 1 - vs[i];
-  Vertex v[16];
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i)
-      v[j * n + i] = {o.transform.Apply({xs[i], ys[j]}), o.color, sprite.TextureUV({us[i], vs[j]})};
-  int idx[54];
-  int ni = 0;
+  // One quad per cell, corners in kQuad order: each is left out where empty, hidden or hiding like any other.
   for (int j = 0; j + 1 < n; ++j)
     for (int i = 0; i + 1 < n; ++i) {
-      const int a = j * n + i, bb = a + 1, c = a + n + 1, d = a + n;  // split like kQuad
-      idx[ni++] = a; idx[ni++] = bb; idx[ni++] = d;
-      idx[ni++] = bb; idx[ni++] = c; idx[ni++] = d;
+      const Vertex quad[4] = {{o.transform.Apply({xs[i], ys[j]}), o.color, sprite.TextureUV({us[i], vs[j]})},
+                              {o.transform.Apply({xs[i + 1], ys[j]}), o.color, sprite.TextureUV({us[i + 1], vs[j]})},
+                              {o.transform.Apply({xs[i + 1], ys[j + 1]}), o.color, sprite.TextureUV({us[i + 1], vs[j + 1]})},
+                              {o.transform.Apply({xs[i], ys[j + 1]}), o.color, sprite.TextureUV({us[i], vs[j + 1]})}};
+      Emit(tex, quad, 4, kQuad, 6, map, sprite.texture.get());
     }
-  Emit(tex, v, n * n, idx, ni, map);
 }
 
 void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   UvMap map;
   SDL_Texture* tex = texture ? Upload(*texture, map) : nullptr;
   if (texture && !tex) return;
-  Emit(tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), map);
+  Emit(tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), map,
+       texture);
 }
 
 Renderer::TextLineSlot Renderer::RenderLine(TTF_Font* face, const std::string& text) {
@@ -580,7 +1002,7 @@ Renderer::TextLineSlot Renderer::RenderLine(TTF_Font* face, const std::string& t
 }
 
 void Renderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style, Color color, const Affine2D& xf) {
-  if (text.empty() || color.a <= 0 || !sdl_) return;
+  if (text.empty() || color.a <= 0 || !sdl_ || impl_->collecting) return;
   const TextLayout layout = LayoutText(text, style, box.width);
   const auto& font = style.font ? style.font : Font::Default();
   const std::string& path = font->facePath(style.style);
@@ -634,7 +1056,6 @@ Rect Renderer::currentClip() const {
 }
 
 void Renderer::PushClip(const Rect& rect) {
-  Flush();
   clips_.push_back(intersect(currentClip(), rect));
   const Rect c = clips_.back();
   impl_->clippedOut = c.width <= 0 || c.height <= 0;
@@ -644,11 +1065,10 @@ void Renderer::PushClip(const Rect& rect) {
   const SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                    static_cast<int>(std::lround(x1) - std::lround(x0)), static_cast<int>(std::lround(y1) - std::lround(y0))};
   impl_->clippedOut = r.w <= 0 || r.h <= 0;
-  if (!impl_->clippedOut) SDL_RenderSetClipRect(sdl_, &r);
+  if (!impl_->clippedOut) UseClip(&r);
 }
 
 void Renderer::PopClip() {
-  Flush();
   if (!clips_.empty()) clips_.pop_back();
   if (!clips_.empty()) {
     const Rect top = clips_.back();
@@ -660,12 +1080,17 @@ void Renderer::PopClip() {
   // The whole frame: only clipped when bars surround it.
   if (std::lround(offsetX_) == 0 && std::lround(offsetY_) == 0 && std::lround(logicalW_ * scale_) >= outW_ &&
       std::lround(logicalH_ * scale_) >= outH_) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    UseClip(nullptr);
   } else {
     const SDL_Rect r{static_cast<int>(std::lround(offsetX_)), static_cast<int>(std::lround(offsetY_)),
                      static_cast<int>(std::lround(logicalW_ * scale_)), static_cast<int>(std::lround(logicalH_ * scale_))};
-    SDL_RenderSetClipRect(sdl_, &r);
+    UseClip(&r);
   }
+}
+
+void Renderer::UseClip(const SDL_Rect* r) {
+  impl_->hasClip = r != nullptr;
+  if (r) impl_->clipNow = *r;
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 struct _TTF_Font;
 
 namespace engine {
@@ -108,8 +109,14 @@ class Renderer {
   RenderBackend backend() const { return backend_; }
   const char* driverName() const;
 
+  // Decodes the picture and sends it to the GPU now, ahead of its first draw (a scene's first frame would
+  // otherwise do it for every picture at once). False when it could not.
+  bool Prepare(const Texture& texture);
+
   // Draws a whole frame (clear, passes) without presenting it. Engine::SetRenderer calls this each frame.
-  void RenderFrame();
+  // A window's renderer first gets the frame's new pictures ready; when that takes long, the frame is left
+  // undrawn (false: nothing to present) and the next one draws.
+  bool RenderFrame();
   // Shows the frame in the window (no-op offscreen).
   void Present();
   // The frame as the player sees it, RGB, logical size. Renders the frame again into memory first
@@ -139,8 +146,15 @@ class Renderer {
     int drawCalls = 0;     // batches handed to SDL
     int triangles = 0;
     int textCacheHits = 0, textCacheMisses = 0;
+    double pixels = 0;  // logical-frame pixels covered by what was drawn (overlaps counted each time)
+    // Against the frame drawn before: the farthest a corner of anything large (200x200 frame pixels or more)
+    // moved, in frame pixels, and whether something appeared or went (then motion can't be told).
+    float motion = 0;
+    bool changed = true;
   };
   const Stats& lastFrameStats() const { return lastStats_; }
+  // GPU memory the pictures take: the packed pages and the pictures of their own.
+  size_t pictureBytes() const;
 
   // Output pixels <-> logical frame (bottom-left origin); see letterbox.hpp.
   SDL_Renderer* sdl() const { return sdl_; }
@@ -149,14 +163,21 @@ class Renderer {
   struct Impl;
   Renderer();
   void BeginFrame();
+  void RunPasses();
+  void DropUnusedPictures();
+  bool PreparePictures();
   void EndFrame();
   void Flush();
   void UpdateOutputMapping();
+  void UseClip(const SDL_Rect* rect);  // null: the whole output
   // Where a texture's 0..1 UVs land in the SDL texture that holds it (an atlas page or its own).
   struct UvMap {
     float u0 = 0, v0 = 0, du = 1, dv = 1;
   };
-  void Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map);
+  // Queues geometry; drawn at the next Flush. `source`: the picture drawn (its transparent margins are left
+  // out, its opaque part hides what is behind); `solid`: an untextured fill.
+  void Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map,
+            const Texture* source = nullptr, bool solid = false);
   SDL_Texture* Upload(const Texture& t, UvMap& map);
   // One rendered line of text, in the text page or (too large for it) in a texture of its own.
   struct TextLineSlot {

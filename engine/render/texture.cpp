@@ -165,6 +165,12 @@ void Texture::EnsurePixels() const {
     SDL_memcpy(pixels_.data() + static_cast<size_t>(y) * s->w, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
                static_cast<size_t>(s->w) * 4);
   SDL_FreeSurface(s);
+  const_cast<Texture*>(this)->FindCover();
+}
+
+void Texture::FindCover() {
+  // Painted-on pictures may change under the renderer: only those whose file holds their pixels.
+  cover_ = sourcePath_.empty() ? std::vector<render_internal::CoverRect>{} : render_internal::FindCover(pixels_.data(), width_, height_);
 }
 
 Texture::~Texture() {
@@ -265,6 +271,7 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color c) {
   EnsurePixels();
   sourcePath_.clear();  // painted on: the file no longer holds its pixels
+  cover_.clear();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x] = pack(c);
 }

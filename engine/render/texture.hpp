@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/overdraw.hpp"
 
 struct SDL_Texture;
 
@@ -29,7 +30,7 @@ bool SavePNG(const Picture& picture, const std::string& path);
 // Reads a PNG (or any format SDL_image knows) into an RGB picture; empty when it cannot.
 Picture LoadPicture(const std::string& path);
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // A PNG by resource name ("art/ui/button_green" -> <assets>/art/ui/button_green.png). Cached by name.
   // A missing or unreadable file gives a magenta placeholder and one log line per name, never a crash.
@@ -73,6 +74,9 @@ class Texture {
   // Once on the GPU, a picture loaded from a file needs no copy in memory: it is read again if a renderer
   // ever needs it (or its pixels are asked for).
   void ReleasePixelsBackedByFile();
+  // Pictures from files learn what of them shows when first decoded: the renderer leaves out their empty
+  // parts and what their opaque parts hide, and draws the opaque parts without blending.
+  void FindCover();
   mutable std::string pendingPath_;
   std::string sourcePath_;
   int width_ = 0, height_ = 0;
@@ -88,6 +92,8 @@ class Texture {
   uint64_t gpuRenderer_ = 0;
   uint64_t gpuVersion_ = 0;
   int atlasX_ = -1, atlasY_ = 0, pageW_ = 0, pageH_ = 0;  // where in the page, when in one
+  uint64_t lastDrawnMs_ = 0;  // when a renderer last drew it (its GPU copy goes when long unused)
+  std::vector<render_internal::CoverRect> cover_;  // what shows, in texels, top row first; empty: unknown
 };
 
 }  // namespace engine

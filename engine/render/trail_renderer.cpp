@@ -4,6 +4,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/frame_pacing.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -15,7 +16,10 @@ void TrailRenderer::OnEnable() {
   points_.clear();
 }
 
-void TrailRenderer::LateUpdate() { Advance(Time::deltaTime()); }
+void TrailRenderer::LateUpdate() {
+  Advance(Time::deltaTime());
+  if (points_.size() > 1) FramePacing::KeepFullRate();
+}
 
 void TrailRenderer::Advance(float dt) {
   for (auto& p : points_) p.age += dt;

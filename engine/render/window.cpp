@@ -7,6 +7,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/frame_pacing.hpp"
 
 namespace engine {
 namespace {
@@ -17,6 +19,10 @@ struct State {
   SDL_Window* window = nullptr;
   std::unique_ptr<Renderer> renderer;
   int shownW = 0, shownH = 0;  // logical size the window was last shaped for
+  Window::Stats stats;
+  Window::Clock clock;
+  bool drawThisFrame = true;
+  bool drawn = false;  // the frame was drawn (not left to get its pictures ready)
 };
 State& st() {
   static State s;
@@ -26,9 +32,9 @@ State& st() {
 // The engine's render step: keep the logical frame in step with the screen, then draw.
 void renderHook() {
   Renderer* r = Renderer::main();
-  if (!r) return;
+  if (!r || !st().drawThisFrame) return;
   if (r->width() != Screen::width || r->height() != Screen::height) r->SetLogicalSize(Screen::width, Screen::height);
-  r->RenderFrame();
+  st().drawn = r->RenderFrame();
 }
 
 KeyCode keyFor(SDL_Scancode sc, SDL_Keycode sym) {
@@ -58,6 +64,50 @@ InputEvent event(InputEvent::Type type, Vector2 position = {}, KeyCode key = Key
   e.key = key;
   e.text = std::move(text);
   return e;
+}
+
+double now() {
+  if (st().clock.now) return st().clock.now();
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool inputPending() {
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) > 0 ||
+         SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL) > 0 ||
+         SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_WINDOWEVENT) > 0;
+}
+
+// Sleeps until the next frame is due; a press, a key or a window event ends the wait at once. A mouse merely
+// moving over the window does not (it drives nothing, and would otherwise run a frame per event).
+void wait(double seconds) {
+  if (st().clock.wait) {
+    st().clock.wait(seconds);
+    return;
+  }
+  const double end = now() + seconds;
+  for (double left = seconds; left > 0.0005; left = end - now()) {
+    if (inputPending()) return;
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(left * 1000)));
+    if (inputPending()) return;
+    // Only motion woke us: sleep out the rest.
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      SDL_Delay(static_cast<Uint32>(std::max(0.0, (end - now()) * 1000)));
+      return;
+    }
+  }
+}
+
+bool countsAsInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEWHEEL: return true;
+    case SDL_MOUSEMOTION: return e.motion.state != 0;  // a drag
+    default: return false;
+  }
 }
 
 bool repeats(KeyCode k) {
@@ -155,10 +205,15 @@ Letterbox Window::mouseMapping() {
 }
 
 void Window::HandleEvent(const SDL_Event& e) {
+  if (countsAsInput(e)) FramePacing::NoteInput(now());
   switch (e.type) {
     case SDL_QUIT: Engine::Quit(); break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Engine::Quit();
+      // What was on screen may be gone: draw again even while idle.
+      if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        FramePacing::RequestRedraw();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -204,30 +259,73 @@ void Window::PumpEvents() {
   while (SDL_PollEvent(&e)) HandleEvent(e);
 }
 
-void Window::Frame(float seconds) {
-  PumpEvents();
+namespace {
+// One frame of `seconds` that began at `began`, drawn and presented or not.
+void runFrame(float seconds, bool draw, double began) {
+  auto& s = st();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  s.drawThisFrame = draw;
+  s.drawn = false;
   Engine::RunFrame(seconds);
   shapeWindow();
-  if (Renderer* r = st().renderer.get(); r && Engine::renderEnabled()) r->Present();
+  ++s.stats.framesRun;
+  if (Renderer* r = s.renderer.get(); r && draw && s.drawn) {
+    r->Present();
+    ++s.stats.framesDrawn;
+    const Renderer::Stats& drawn = r->lastFrameStats();
+    s.stats.pixelsDrawn += drawn.pixels;
+    FramePacing::NoteDrawn(began, drawn.motion, drawn.changed);
+  }
+  s.drawThisFrame = true;
+  const double took = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  s.stats.longestFrameSeconds = std::max(s.stats.longestFrameSeconds, took);
+}
+}  // namespace
+
+void Window::Frame(float seconds) {
+  PumpEvents();
+  runFrame(seconds, true, now());
+}
+
+const Window::Stats& Window::stats() { return st().stats; }
+void Window::ResetStats() { st().stats = {}; }
+void Window::SetClock(Clock clock) { st().clock = std::move(clock); }
+
+bool Window::isVisible() {
+  auto& s = st();
+  return s.window && (SDL_GetWindowFlags(s.window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 void Window::Run(int maxFrames) {
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  float dt = 1.0f / 60.0f;
-  for (int n = 0; !Engine::quitRequested() && (maxFrames <= 0 || n < maxFrames); ++n) {
-    Frame(dt);
-    if (st().headless) continue;  // scripts run as fast as they can
-    Uint64 now = SDL_GetPerformanceCounter();
-    double spent = (now - last) / freq;
-    // Without vsync (or where it does not block, as under Xvfb) keep to about 60 frames a second.
-    if (spent < 1.0 / 61) {
-      SDL_Delay(static_cast<Uint32>((1.0 / 61 - spent) * 1000));
-      now = SDL_GetPerformanceCounter();
-      spent = (now - last) / freq;
+  int n = 0;
+  RunUntil([&] { return maxFrames > 0 && ++n >= maxFrames; });
+}
+
+void Window::RunUntil(const std::function<bool()>& stop) {
+  auto& s = st();
+  double start = now();
+  float dt = static_cast<float>(FramePacing::kFullInterval);
+  const Scene* shown = nullptr;
+  while (!Engine::quitRequested()) {
+    PumpEvents();
+    if (s.headless) {
+      runFrame(dt, false, start);  // scripts run as fast as they can
+      if (stop && stop()) break;
+      continue;
     }
-    last = now;
-    dt = static_cast<float>(spent);
+    // A scene that just opened shows at once, whatever the rate.
+    if (const Scene* active = SceneManager::GetActiveScene(); active != shown) {
+      shown = active;
+      FramePacing::RequestRedraw();
+    }
+    runFrame(dt, FramePacing::ShouldDraw(start, isVisible(), Input::GetMouseButton(0)), start);
+    if (stop && stop()) break;
+    // The next frame is due one game frame after this one began; input brings it forward.
+    const double left = start + FramePacing::kFullInterval - now();
+    if (left > 0) wait(left);
+    const double next = now();
+    dt = static_cast<float>(next - start);
+    start = next;
   }
 }
 

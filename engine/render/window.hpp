@@ -7,6 +7,8 @@
 //   engine::Window::Run();                        // until Engine::Quit() or the window is closed
 //   if (!shot.empty()) engine::Window::SaveScreenshot(shot);
 //   engine::Window::Close();
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/render/letterbox.hpp"
@@ -43,10 +45,32 @@ class Window {
   static void PumpEvents();
   // Queues the input one SDL event stands for (PumpEvents calls it; tests feed events through it).
   static void HandleEvent(const SDL_Event& event);
-  // One frame: events, Engine::RunFrame(seconds), the window follows the orientation, present.
+  // One frame, always drawn: events, Engine::RunFrame(seconds), the window follows the orientation, present.
   static void Frame(float seconds);
-  // Frames with real frame times until Engine::Quit() or the window closes; maxFrames 0: no limit.
+  // Frames on the game's cadence (1/60 s, each with its real length) until Engine::Quit() or the window
+  // closes; maxFrames 0: no limit. Which of them are drawn follows FramePacing (frame_pacing.hpp); input
+  // wakes the loop at once. Headless, frames run back to back.
   static void Run(int maxFrames = 0);
+  // The same, also ending once `stop` answers true (asked after each frame).
+  static void RunUntil(const std::function<bool()>& stop);
+
+  // The clock the loop reads and waits on; tests give their own (empty members: the real one).
+  struct Clock {
+    std::function<double()> now;              // seconds, steady
+    std::function<void(double seconds)> wait; // sleeps up to this long; returns early when input comes
+  };
+  static void SetClock(Clock clock);
+  // Shown and not minimised: only then are frames drawn.
+  static bool isVisible();
+
+  // What the window's frames cost since the last ResetStats (benchmarks).
+  struct Stats {
+    int64_t framesRun = 0, framesDrawn = 0;
+    double pixelsDrawn = 0;          // logical-frame pixels, summed over the drawn frames
+    double longestFrameSeconds = 0;  // the longest frame's own work (events, game, drawing, present)
+  };
+  static const Stats& stats();
+  static void ResetStats();
 
   // The frame as the player sees it (logical size). Headless, a software renderer draws it.
   static Picture Capture();

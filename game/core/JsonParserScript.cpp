@@ -9,6 +9,7 @@
 #include "engine/core/process_reset.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/store/settings_store.hpp"
+#include "engine/ui/scene_preparation.hpp"
 #include "game/uikit/UiBits.hpp"
 
 namespace petnook {
@@ -175,6 +176,8 @@ Level JsonParserScript::GetNextLevelRequirementsData(int level) {
 engine::Sequence JsonParserScript::LoadMainScene() {
   asyncLoad = engine::SceneManager::LoadSceneAsync(Index(SceneId::Main));
   asyncLoad->allowSceneActivation = false;
+  // While the host is asked to continue, the house's first pictures get ready: its first frame doesn't stall.
+  asyncLoad->prepare = engine::ui::PrepareShownPictures();
   bool firstFrame = true;
   for (;;) {
     if (!firstFrame && !sceneActivated) {

@@ -305,6 +305,9 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   // Each frame: the touch that began, is held or ended, then the stroke's happiness gain.
   void HandleTouch();
   static void ResetTouch();
+  // The name of the collider a touch at this screen point (pixels from the bottom left) would act on;
+  // empty when nothing takes it.
+  static std::string ColliderAt(engine::Vector2 screenPixels);
 
  private:
   bool TouchIgnored() const;

@@ -298,7 +298,8 @@ void LevelManagerScript::HandleBackKey() {
     CloseLevelUP();
   } else if (ui::IsShown(exitMenu)) {
     exitMenu->SetActive(false);
-    if (!newUsingToaletObject) ui::SetActive(character, true);
+    // Hidden only while the toilet sequence runs: its overlay fades on for a moment after it ends.
+    if (!S_WCManager::usingWC) ui::SetActive(character, true);
   } else if (ui::IsShown(rateMenu)) {
     rateMenu->SetActive(false);
   } else if (ui::IsShown(showerRoomHolder)) {

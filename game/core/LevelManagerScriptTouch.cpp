@@ -2,6 +2,7 @@
 // collider, whose name says what was touched. In the living room a tap reacts when the finger lifts (so a
 // touch on the belly can still become a stroke); in the other rooms it reacts at once. A stroke across the
 // belly raises happiness while the finger is down and pays experience for the rise when it lifts.
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -20,6 +21,7 @@
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/core/TapTarget.hpp"
 #include "game/uikit/Panels.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/core/pet/PetStateBehaviours.hpp"
@@ -92,12 +94,39 @@ bool LevelManagerScript::TouchIgnored() const { return ui::IsShown(exitMenu) || 
 std::string LevelManagerScript::ColliderUnderPointer() const {
   // A tap on a button or panel belongs to the interface, not to what lies behind it.
   if (engine::ui::EventSystem::IsPointerOverUI()) return {};
+  return ColliderAt(engine::Input::mousePosition());
+}
+
+// Of the colliders on the camera's ray, the one whose picture is drawn on top there (TapTarget); a
+// collider without a target comes before every target, the nearest first.
+std::string LevelManagerScript::ColliderAt(engine::Vector2 screenPixels) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return {};
-  const engine::Vector2 p = engine::Input::mousePosition();
-  engine::RaycastHit hit;
-  if (!engine::Physics3D::RaycastFromScreen(cam->ScreenPointToRay({p.x, p.y, 0}), &hit)) return {};
-  return hit.gameObject()->name;
+  const engine::Ray ray = cam->ScreenPointToRay({screenPixels.x, screenPixels.y, 0});
+  struct Candidate {
+    const TapTarget* target;
+    DrawRank highest;
+  };
+  std::vector<Candidate> candidates;
+  for (const engine::RaycastHit& hit : engine::Physics3D::RaycastAll(ray)) {
+    const TapTarget* target = hit.gameObject()->GetComponent<TapTarget>();
+    if (!target) return hit.gameObject()->name;
+    if (const std::optional<DrawRank> highest = target->HighestRank(*cam)) candidates.push_back({target, *highest});
+  }
+  // From the one that may be drawn highest down, until none left could beat the best found.
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return b.highest < a.highest; });
+  const TapTarget* best = nullptr;
+  std::optional<DrawRank> bestRank;
+  for (const Candidate& c : candidates) {
+    if (bestRank && c.highest < *bestRank) break;
+    const std::optional<DrawRank> rank = c.target->RankOn(ray, *cam);
+    if (rank && (!bestRank || *bestRank < *rank)) {
+      best = c.target;
+      bestRank = rank;
+    }
+  }
+  return best ? best->gameObject()->name : std::string();
 }
 
 void LevelManagerScript::HandleTouch() {

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/frame_pacing.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -124,6 +125,7 @@ engine::Sequence SpinWheel::SpinTheWheel(float time, float maxAngle) {
   const float turn = maxAngle - startAngle;
   // The rotation falls: the wheel turns clockwise.
   while (elapsed < time) {
+    engine::FramePacing::KeepFullRate();  // even its last slow turns would judder at the idle rate
     SetRotation(startAngle - turn * curve.Evaluate(elapsed / time));
     elapsed += engine::Time::deltaTime();
     co_await engine::NextFrame{};

@@ -1,5 +1,7 @@
 #include "game/uikit/ui_build.hpp"
 
+#include <algorithm>
+
 #include "engine/render/sprite.hpp"
 #include "game/shell/tx_LOC.hpp"
 
@@ -80,8 +82,36 @@ engine::ui::Text* Label(GameObject* parent, const std::string& name, const std::
   return t;
 }
 
+namespace {
+// Keeps a label placed by its top-left corner clear of the rim of the picture it sits on (a button's
+// outline, a panel's frame): its rectangle is trimmed to the picture's inside.
+void keepClearOfRim(engine::ui::Text* label) {
+  auto* rt = label->rectTransform();
+  RectTransform* parent = rt ? rt->parentRect() : nullptr;
+  if (!parent || !parent->gameObject()->GetComponent<engine::ui::Image>()) return;
+  const engine::Vector2 topLeft{0, 1};
+  if (rt->anchorMin != topLeft || rt->anchorMax != topLeft || rt->pivot != topLeft) return;
+  const engine::Vector2 inside = parent->rect().size();
+  const float x0 = std::max(rt->anchoredPosition.x, kTextRim.x);
+  const float y0 = std::max(-rt->anchoredPosition.y, kTextRim.y);
+  const float x1 = std::min(rt->anchoredPosition.x + rt->sizeDelta.x, inside.x - kTextRim.x);
+  const float y1 = std::min(-rt->anchoredPosition.y + rt->sizeDelta.y, inside.y - kTextRim.y);
+  if (x1 <= x0 || y1 <= y0) return;
+  rt->anchoredPosition = {x0, -y0};
+  rt->sizeDelta = {x1 - x0, y1 - y0};
+}
+}  // namespace
+
 engine::ui::Text* Translated(engine::ui::Text* label) {
   label->gameObject()->AddComponent<tx_LOC>(label->text);
+  // Translations run longer (and shorter) than the English: every language, English too, is fitted to the
+  // label, never larger than it was laid out for (unless the caller fitted it already).
+  if (!label->resizeTextForBestFit) {
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = label->fontSize;
+    label->resizeTextMinSize = std::min(label->fontSize, kSmallestText);
+  }
+  keepClearOfRim(label);
   return label;
 }
 

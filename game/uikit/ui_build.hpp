@@ -33,8 +33,15 @@ engine::ui::Image* ColorPanel(engine::GameObject* parent, const std::string& nam
 engine::ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, Box box,
                         int size, engine::Color color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                         bool bold = false);
-// Marks a label for translation: its English text is the key (see assets/Languages).
+// Marks a label for translation: its English text is the key (see assets/Languages). The label fits its
+// text (in every language) between kSmallestText and its own size, unless it is fitted already, and keeps
+// kTextRim clear of the rim of the picture it sits on (a 4 px outline and a little air).
 engine::ui::Text* Translated(engine::ui::Text* label);
+constexpr int kSmallestText = 14;
+constexpr engine::Vector2 kTextRim{6, 4};
+// Where a button's label goes: on its face (above the 12 px lip), clear of the rounded rim, so that a
+// longer translation shrinks before it touches the outline.
+constexpr Box FaceText(float buttonWidth, float buttonHeight) { return {18, 8, buttonWidth - 36, buttonHeight - 28}; }
 // A button with a picture; the click runs `onClick`.
 engine::ui::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite, Box box,
                            std::function<void()> onClick);

@@ -1,6 +1,7 @@
 #include "scenes/main/house_rooms.hpp"
 
 #include <cmath>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
@@ -9,6 +10,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/TapTarget.hpp"
 #include "game/rooms/RoyalSparkles.hpp"
 
 namespace petnook::house {
@@ -19,23 +21,33 @@ engine::Vector3 ToWorld(float px, float py, float z) { return {(px - 360.0f) / 1
 int SortingFor(float roomOrder) { return static_cast<int>(std::lround(roomOrder * 100.0f)); }
 
 namespace {
-// Later-drawn pieces sit nearer the camera, so a tap's ray meets the piece the player sees on top.
+// Later-drawn pieces sit nearer the camera, as the renderer sees them.
 float DepthFor(float roomOrder) { return -0.01f * roomOrder; }
 
-// A tap collider over the piece's picture. It carries the name touch handling looks for; when that differs
-// from the piece's name it sits on a child of its own (added after any animated children).
+// A tap collider over the piece's picture, taking taps where the picture (and its decorations) is drawn
+// on top. It carries the name touch handling looks for, or the piece's own name for a piece that only
+// has to stop taps reaching what lies behind it; when the name differs from the piece's, it sits on a
+// child of its own (added after any animated children).
 void addCollider(GameObject* go, const std::string& collider) {
-  if (collider.empty()) return;
+  const std::string name = collider.empty() ? go->name : collider;
   auto* sr = go->GetComponent<engine::SpriteRenderer>();
-  GameObject* target = collider == go->name ? go : GameObject::Create(collider, go->transform());
+  GameObject* target = name == go->name ? go : GameObject::Create(name, go->transform());
   auto* box = target->AddComponent<engine::BoxCollider>();
   const engine::Vector2 size = sr ? sr->sprite->size() : engine::Vector2{1, 1};
   box->size = {size.x, size.y, 0.02f};
+  auto* tap = target->AddComponent<TapTarget>();
+  for (auto* r : go->GetComponentsInChildren<engine::SpriteRenderer>(true)) tap->pictures.emplace_back(r);
 }
 
-// A picture scaled into its rectangle, optionally with a tap collider of the given name.
+// How a piece takes taps: through a collider of this name ("" for the piece's own), or not at all (an
+// overlay the finger reaches through, a slot whose collider comes after its decorations).
+using Taps = std::optional<std::string>;
+const Taps kSeeThrough = std::nullopt;
+const Taps kOwnName = std::string();
+
+// A picture scaled into its rectangle.
 GameObject* piece(GameObject* holder, const std::string& name, const std::string& sprite, const json& rect, float order,
-                  const std::string& collider = "") {
+                  const Taps& collider) {
   auto* go = GameObject::Create(name, holder->transform());
   auto* sr = go->AddComponent<engine::SpriteRenderer>();
   sr->sprite = engine::Sprite::Load("art/" + sprite);
@@ -44,7 +56,7 @@ GameObject* piece(GameObject* holder, const std::string& name, const std::string
   go->transform()->localPosition = ToWorld(x + w / 2, y + h / 2, DepthFor(order));
   const engine::Vector2 size = sr->sprite->size();
   go->transform()->localScale = {size.x > 0 ? w / 100.0f / size.x : 1, size.y > 0 ? h / 100.0f / size.y : 1, 1};
-  addCollider(go, collider);
+  if (collider) addCollider(go, *collider);
   return go;
 }
 
@@ -54,6 +66,7 @@ void tapArea(GameObject* holder, const std::string& collider, const json& rect, 
   const float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
   go->transform()->localPosition = ToWorld(x + w / 2, y + h / 2, DepthFor(order));
   go->AddComponent<engine::BoxCollider>()->size = {w / 100.0f, h / 100.0f, 0.02f};
+  go->AddComponent<TapTarget>()->order = SortingFor(order);
 }
 
 int equippedIndex(const std::string& renderer, size_t count) {
@@ -67,7 +80,7 @@ void buildSlot(GameObject* holder, const std::string& folder, const json& slot) 
   const int index = equippedIndex(renderer, sprites.size());
   const std::string stem = sprites[static_cast<size_t>(index)];
   GameObject* main = piece(holder, renderer, "rooms/" + folder + "/" + renderer + "/" + stem, slot["rect"],
-                           slot["order"].get<float>());
+                           slot["order"].get<float>(), kSeeThrough);
   if (slot.contains("second")) {
     const std::string second = slot["second"];
     piece(holder, second, "rooms/" + folder + "/" + second + "/" + stem, slot["secondRect"],
@@ -133,9 +146,9 @@ std::string equippedStem(const json& layout, const std::string& renderer) {
 void buildShower(GameObject* holder, const json& layout) {
   const std::string tub = equippedStem(layout, "toalet_bathFront");
   const std::string wall = equippedStem(layout, "toalet_wall");
-  piece(holder, "walls", "rooms/toilet/toalet_wall/" + wall, json::array({0, 0, 720, 860}), 1);
-  piece(holder, "bathBack", "rooms/shower/toalet_bathBack/" + tub, json::array({0, 680, 720, 600}), 2);
-  piece(holder, "bathFront", "rooms/shower/toalet_bathFront/" + tub, json::array({0, 680, 720, 600}), 4);
+  piece(holder, "walls", "rooms/toilet/toalet_wall/" + wall, json::array({0, 0, 720, 860}), 1, kOwnName);
+  piece(holder, "bathBack", "rooms/shower/toalet_bathBack/" + tub, json::array({0, 680, 720, 600}), 2, kOwnName);
+  piece(holder, "bathFront", "rooms/shower/toalet_bathFront/" + tub, json::array({0, 680, 720, 600}), 4, kOwnName);
   piece(holder, "toalet_BucketFront", "rooms/shower/toalet_BucketFront", json::array({548, 636, 160, 160}), 5,
         "toalet_BucketFront");
 }
@@ -155,7 +168,7 @@ bool BuildRooms(LevelManagerScript& l) {
     holder->SetActive(false);
     const RoomFields* fields = fieldsFor(holderName);
     if (fields) l.*(fields->object) = holder;
-    piece(holder, "background", room["background"], json::array({0, 0, 720, 1280}), 0);
+    piece(holder, "background", room["background"], json::array({0, 0, 720, 1280}), 0, kOwnName);
     for (const auto& f : room["fixed"]) {
       const std::string sprite = f["sprite"];
       piece(holder, sprite.substr(sprite.rfind('/') + 1), sprite, f["rect"], f["order"].get<float>(),
@@ -170,8 +183,9 @@ bool BuildRooms(LevelManagerScript& l) {
     }
     if (holderName == "showerRoomHolder") buildShower(holder, layout);
     if (holderName == "bedroomHolder") {
-      GameObject* dark = piece(holder, "darknessObj", "rooms/bedroom/darkness", json::array({0, 0, 720, 1280}), 20);
-      piece(dark, "nightGlow", "rooms/bedroom/night_glow", json::array({0, 0, 720, 860}), 21);
+      GameObject* dark =
+          piece(holder, "darknessObj", "rooms/bedroom/darkness", json::array({0, 0, 720, 1280}), 20, kSeeThrough);
+      piece(dark, "nightGlow", "rooms/bedroom/night_glow", json::array({0, 0, 720, 860}), 21, kSeeThrough);
       dark->SetActive(false);
       l.darknessObj = dark;
     }

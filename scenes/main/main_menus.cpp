@@ -112,9 +112,9 @@ void BuildExitMenu(GameObject* canvas, LevelManagerScript& l) {
   Translated(Label(dim->gameObject(), "Question", "Do you want to leave the game?", {130, 460, 460, 150}, 36, kInk,
                    engine::TextAnchor::MiddleCenter, true));
   auto* yes = Button(dim->gameObject(), "QuitApp", "art/ui/button_red_wide", {120, 650, 220, 100}, [&l] { l.QuitApp(); });
-  Translated(Label(yes->gameObject(), "Text", "YES", {0, 0, 220, 88}, 36, kWhite, engine::TextAnchor::MiddleCenter, true));
+  Translated(Label(yes->gameObject(), "Text", "YES", FaceText(220, 100), 36, kWhite, engine::TextAnchor::MiddleCenter, true));
   auto* no = Button(dim->gameObject(), "DontQuit", "art/ui/button_green_wide", {380, 650, 220, 100}, [&l] { l.DontQuit(); });
-  Translated(Label(no->gameObject(), "Text", "NO", {0, 0, 220, 88}, 36, kWhite, engine::TextAnchor::MiddleCenter, true));
+  Translated(Label(no->gameObject(), "Text", "NO", FaceText(220, 100), 36, kWhite, engine::TextAnchor::MiddleCenter, true));
   dim->gameObject()->SetActive(false);
   l.exitMenu = dim->gameObject();
 }

@@ -4,6 +4,7 @@
 #include "engine/physics3d/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/LevelManagerScript.hpp"
+#include "game/core/TapTarget.hpp"
 #include "game/core/UsePotionScript.hpp"
 #include "game/rewards/RewardTemplates.hpp"
 #include "game/uikit/popup_build.hpp"
@@ -41,19 +42,20 @@ void buildRateMenu(GameObject* canvas, LevelManagerScript& l) {
   for (int i = 0; i < 5; ++i)
     Picture(frame, "Star" + std::to_string(i), "art/ui/icon_star",
                             {90 + static_cast<float>(i) * 86, 412, 76, 76});
-  Label(frame, "Ask", "Rate us with five stars!", {40, 494, 520, 50}, 30, kInk, engine::TextAnchor::MiddleCenter, false);
+  Translated(Label(frame, "Ask", "Rate us with five stars!", {40, 494, 520, 50}, 30, kInk, engine::TextAnchor::MiddleCenter,
+                   false));
   // Declining hides the prompt here: the operation itself leaves it to the scene.
   auto* later = Button(frame, "DontRate", "art/ui/button_grey_wide", {50, 566, 240, 100}, [&l] {
     l.PlayClickSound();
     l.DontRate();
     l.rateMenu->SetActive(false);
   });
-  Translated(buttonText(later, "LATER", {0, 0, 240, 88}));
+  Translated(buttonText(later, "LATER", FaceText(240, 100)));
   auto* rate = Button(frame, "RateApp", "art/ui/button_green_wide", {310, 566, 240, 100}, [&l] {
     l.PlayClickSound();
     l.RateApp();
   });
-  Translated(buttonText(rate, "RATE NOW", {0, 0, 240, 88}));
+  Translated(buttonText(rate, "RATE NOW", FaceText(240, 100)));
   root->SetActive(false);
   l.rateMenu = root;
 }
@@ -94,11 +96,12 @@ void buildBaloon(LevelManagerScript& l) {
   sr->sprite = engine::Sprite::Load("art/wheel/gift_balloon");
   sr->sortingOrder = house::SortingFor(6.9f);  // in front of the furniture, behind the pet
   drawing->transform()->localScale = {kBaloonScale, kBaloonScale, 1};
-  // The tap target covers the balloon and its gift.
+  // The tap target is the drawn balloon with its gift.
   auto* poklon = GameObject::Create("poklon", baloon->transform());
   auto* box = poklon->AddComponent<engine::BoxCollider>();
   const engine::Vector2 size = sr->sprite->size();
   box->size = {size.x * kBaloonScale, size.y * kBaloonScale, 0.2f};
+  poklon->AddComponent<TapTarget>()->pictures.emplace_back(sr);
   baloon->AddComponent<engine::Animator>()->SetController("animators/baloon");
   baloon->SetActive(false);
   l.baloon = baloon;

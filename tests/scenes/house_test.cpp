@@ -159,6 +159,25 @@ TEST_F(HouseTest, ExitMenuDuringTheToiletKeepsThePetHidden) {
   EXPECT_FALSE(l->character->activeSelf());
 }
 
+// The toilet sequence ends while the exit menu is up: the pet waits behind the menu and comes back when
+// the menu closes, also while the overlay still fades.
+TEST_F(HouseTest, TheExitMenuClosedAfterTheToiletShowsThePet) {
+  StartHouse();
+  S_WCManager::currentWcLevel = 0.55f;  // about 5 ticks to 0.6
+  l->GoToToalet();
+  ASSERT_TRUE(S_WCManager::usingWC);
+  harness->Back();
+  harness->Frames(1);
+  ASSERT_TRUE(Shown("exitMenu"));
+  ASSERT_TRUE(harness->RunUntil([] { return !S_WCManager::usingWC; }, 20));
+  EXPECT_FALSE(l->PetShown()) << "behind the exit menu";
+  ASSERT_TRUE(l->newUsingToaletObject) << "the overlay still fades";
+  harness->Back();
+  harness->Frames(1);
+  EXPECT_FALSE(Shown("exitMenu"));
+  EXPECT_TRUE(l->PetShown());
+}
+
 TEST_F(HouseTest, LightOffAloneStartsNoSleep) {
   StartHouse();
   l->GoToBedroom();

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics3d/collider.hpp"
+#include "game/core/TapTarget.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/MivAnimatorScript.hpp"
@@ -75,18 +76,26 @@ constexpr PartSpec kParts[] = {
     {"makeup_lips", "head", 60, 30, 30, 16, 0, -56, 18, false},
 };
 
-// Tap areas: the collider's name, the part it sits on, and how near the camera its box is (smaller z is
-// nearer; the head and the front legs cover the belly, the belly covers the tail).
+// Tap areas: the collider's name and the part it sits on. Each takes taps where its part, and the parts
+// drawn on it that have no collider of their own (the eyes and the mouth on the head), are drawn on top
+// (TapTarget), so its box is the part's whole picture. Its z follows the part's draw order, nearer the
+// later it is drawn, for anything that asks the ray alone.
 struct ColliderSpec {
   const char* name;
   const char* part;
-  float z;
 };
 constexpr ColliderSpec kColliders[] = {
-    {"Head", "head", -0.3f},       {"Stomach", "body", -0.1f},    {"Tail", "tail", 0.1f},
-    {"LegL", "legFront_L", -0.4f}, {"LegL", "pawFront_L", -0.45f}, {"LegL", "pawBack_L", -0.35f},
-    {"LegR", "legFront_R", -0.4f}, {"LegR", "pawFront_R", -0.45f}, {"LegR", "pawBack_R", -0.35f},
+    {"Head", "head"},          {"Head", "ear_L"},         {"Head", "ear_R"},        {"Stomach", "body"},
+    {"Tail", "tail"},          {"LegL", "legFront_L"},    {"LegL", "pawFront_L"},   {"LegL", "legBack_L"},
+    {"LegL", "pawBack_L"},     {"LegR", "legFront_R"},    {"LegR", "pawFront_R"},   {"LegR", "legBack_R"},
+    {"LegR", "pawBack_R"},
 };
+
+bool hasCollider(std::string_view part) {
+  for (const ColliderSpec& c : kColliders)
+    if (part == c.part) return true;
+  return false;
+}
 
 const PartSpec* specFor(std::string_view name) {
   for (const PartSpec& p : kParts)
@@ -100,12 +109,22 @@ engine::SpritePtr partSprite(const PartSpec& p, const std::string& folder) {
   return engine::Sprite::Create(whole->texture, whole->rect, {p.px / p.w, 1 - p.py / p.h}, kPixelsPerUnit);
 }
 
+// The part's pictures for its tap area: its own and those of the parts below it without a collider.
+void collectPictures(GameObject* part, TapTarget& tap) {
+  if (auto* sr = part->GetComponent<SpriteRenderer>()) tap.pictures.emplace_back(sr);
+  for (int i = 0; i < part->transform()->childCount(); ++i) {
+    GameObject* child = part->transform()->GetChild(i)->gameObject();
+    if (specFor(child->name) && !hasCollider(child->name)) collectPictures(child, tap);
+  }
+}
+
 void addCollider(GameObject* part, const PartSpec& p, const ColliderSpec& c) {
   auto* go = GameObject::Create(c.name, part->transform());
   auto* box = go->AddComponent<engine::BoxCollider>();
-  // The sprite's middle, from its pivot; a little inside its edges, where the outline is.
-  box->center = {(p.w / 2 - p.px) / kPixelsPerUnit, (p.py - p.h / 2) / kPixelsPerUnit, c.z};
-  box->size = {p.w * 0.9f / kPixelsPerUnit, p.h * 0.9f / kPixelsPerUnit, 0.1f};
+  // The sprite's middle, from its pivot.
+  box->center = {(p.w / 2 - p.px) / kPixelsPerUnit, (p.py - p.h / 2) / kPixelsPerUnit, -0.02f * static_cast<float>(p.order)};
+  box->size = {p.w / kPixelsPerUnit, p.h / kPixelsPerUnit, 0.01f};
+  collectPictures(part, *go->AddComponent<TapTarget>());
 }
 
 GameObject* anchor(const char* name, Transform* parent, Vector3 at) {

@@ -5,6 +5,7 @@
 #include "engine/core/input.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/frame_pacing.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/uikit/UiBits.hpp"
@@ -57,6 +58,8 @@ void MiniGameFrame::Start() {
 }
 
 void MiniGameFrame::Update() {
+  // A mini-game moves all the time, touched or not: the window draws every frame while one is open.
+  engine::FramePacing::KeepFullRate();
   HandleBackKey();
   GameUpdate();
 }

@@ -239,7 +239,7 @@ TEST(NativeAdsInTheEditor, TheHostIsNeverAskedAndNoAdShows) {
   testing_support::Harness harness({.editorHost = true});
   RegisterScenes();
   JsonParserScript::ParseData();
-  engine::SceneManager::LoadScene(1);
+  engine::SceneManager::LoadScene(Index(SceneId::Main));
   harness.Frames(2);
   EXPECT_FALSE(NativeADControl::IsNativeAdLoaded());
   EXPECT_FALSE(engine::GameObject::FindIncludingInactive("nativeAd")->activeSelf());

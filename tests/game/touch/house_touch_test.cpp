@@ -4,17 +4,22 @@
 #include <functional>
 
 #include "engine/physics3d/collider.hpp"
+#include "engine/physics3d/physics3d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/core/SceneId.hpp"
+#include "game/core/TapTarget.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 #include "tests/scenes/house_fixture.hpp"
 
 using namespace petnook;
 using petnook::testing::Heard;
+using engine::GameObject;
 using engine::Vector2;
 
 namespace {
@@ -64,15 +69,15 @@ TEST_F(HouseTouchTest, TheRoomsOwnPiecesPlayTheirSoundsAndDoTheirActions) {
   const Vector2 middle{-1, -1};
   const Case cases[] = {
       {&LevelManagerScript::GoToLivingRoom, "livingRoom_window", middle, {"window"}},
-      {&LevelManagerScript::GoToLivingRoom, "livingRoom_carpet", middle, {"carpet"}},
+      {&LevelManagerScript::GoToLivingRoom, "livingRoom_carpet", {570, 990}, {"carpet"}},  // the pet sits on its middle
       {&LevelManagerScript::GoToLivingRoom, "livingRoom_wall", {560, 300}, {"wall"}},
       {&LevelManagerScript::GoToBedroom, "bedroom_wallAsset", middle, {"window"}},
       {&LevelManagerScript::GoToBedroom, "bedroom_wall", {400, 300}, {"wall"}},
       // The pet lies in front of the headboard's middle and the bed hides the lamp's pole: tap what shows.
-      {&LevelManagerScript::GoToBedroom, "bedroom_bedBack", {100, 560}, {"beding"}},
+      {&LevelManagerScript::GoToBedroom, "bedroom_bedBack", {150, 600}, {"beding"}},
       {&LevelManagerScript::GoToBedroom, "bedroom_lamp", {640, 335}, {"light"}, [&] { return Shown("darknessObj"); }},
       {&LevelManagerScript::GoToShowerRoom, "toalet_BucketFront", middle, {"bucket"}},
-      {&LevelManagerScript::GoToToalet, "toalet_drape", middle, {"beding"}},
+      {&LevelManagerScript::GoToToalet, "toalet_drape", {620, 560}, {"beding"}},  // its middle shows the wall
       {&LevelManagerScript::GoToToalet, "toalet_door", middle, {"toaletDoor"}},
       {&LevelManagerScript::GoToToalet, "toalet_wall", {100, 300}, {"wall"}},
       {&LevelManagerScript::GoToToalet, "toaletbathFront", middle, {"click"}, [&] { return Shown("showerRoomHolder"); }},
@@ -99,7 +104,7 @@ TEST_F(HouseTouchTest, TheConsoleOpensTheMiniGameHub) {
   harness->Tap(PointOf("livingRoom_Console"));
   harness->Frames(1);
   ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 2);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::MiniGamesHub));
 }
 
 TEST_F(HouseTouchTest, TheCurrencyDisplaysCoverTheWallBehindThem) {
@@ -150,3 +155,61 @@ TEST_F(HouseTouchTest, ThePuppetReactsToTapsAndStrokes) {
 }
 
 
+
+namespace {
+
+// A screen point (top-left pixels) where the picture is drawn solid, searched along a row from `from` to
+// `to`; the test fails without one.
+Vector2 SolidPointOf(const engine::SpriteRenderer* picture, Vector2 from, Vector2 to,
+                     const std::function<bool(Vector2)>& also = [](Vector2) { return true; }) {
+  EXPECT_NE(picture, nullptr);
+  engine::Camera* cam = engine::Camera::main();
+  for (float t = 0; picture && t <= 1; t += 0.01f) {
+    const Vector2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    const engine::Ray ray = cam->ScreenPointToRay({p.x, static_cast<float>(engine::Screen::height) - p.y, 0});
+    if (DrawnAlphaAt(*picture, ray) >= 0.9f && also(p)) return p;
+  }
+  ADD_FAILURE() << "no solid point of the picture between the two points";
+  return from;
+}
+
+engine::SpriteRenderer* PictureOf(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  return go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+// The console's box reaches behind the pet: a tap on its tail drawn there is a tap on the tail.
+TEST_F(HouseTouchTest, TheTailInFrontOfTheConsoleIsTheTail) {
+  auto* console = GameObject::Find("livingRoom_Console")->GetComponent<engine::BoxCollider>();
+  const Vector2 tail = SolidPointOf(PictureOf("tail"), {470, 900}, {560, 760}, [&](Vector2 p) {
+    engine::RaycastHit hit;
+    return console->Raycast(engine::Camera::main()->ScreenPointToRay({p.x, 1280 - p.y, 0}), 100, &hit);
+  });
+  harness->Tap(tail);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Main)) << "not the mini-game hub";
+  EXPECT_EQ(Playing(), "rep");
+  EXPECT_EQ(ear.Heard(), Heard{"leg"});
+}
+
+// The lamp switches the light where it is drawn, down to its thin stem; the bare wall beside the stem,
+// inside the lamp's picture, is wall.
+TEST_F(HouseTouchTest, TheLampTakesTapsOnItsStemAndNotBesideIt) {
+  Enter(&LevelManagerScript::GoToBedroom);
+  const Vector2 stem = SolidPointOf(PictureOf("bedroom_lamp"), {600, 420}, {690, 420});  // above the headboard
+  const Vector2 beside{stem.x - 25, stem.y};
+  harness->Press(beside);
+  harness->Frames(1);
+  EXPECT_EQ(ear.Heard(), Heard{"wall"});
+  EXPECT_FALSE(Shown("darknessObj"));
+  harness->Release();
+  harness->Frames(1);
+  ear.Silence();
+  harness->Press(stem);
+  harness->Frames(1);
+  EXPECT_EQ(ear.Heard(), Heard{"light"});
+  EXPECT_TRUE(Shown("darknessObj"));
+  harness->Release();
+  harness->Frames(1);
+}
+
+}  // namespace

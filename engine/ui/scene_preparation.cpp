@@ -1,0 +1,60 @@
+#include "engine/ui/scene_preparation.hpp"
+
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
+
+namespace engine::ui {
+namespace {
+// The objects that will be active once the scene is: active themselves, under active parents.
+void collect(const GameObject& go, std::unordered_set<const Texture*>& seen, std::vector<std::shared_ptr<Texture>>& out) {
+  if (!go.activeSelf()) return;
+  auto add = [&](const SpritePtr& sprite) {
+    if (sprite && sprite->texture && seen.insert(sprite->texture.get()).second) out.push_back(sprite->texture);
+  };
+  for (const auto& c : go.components()) {
+    if (!c->enabled()) continue;
+    if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) add(sr->sprite);
+    else if (const auto* image = dynamic_cast<const Image*>(c.get())) add(image->sprite);
+  }
+  const Transform* t = go.transform();
+  for (int i = 0; i < t->childCount(); ++i) collect(*t->GetChild(i)->gameObject(), seen, out);
+}
+}  // namespace
+
+std::function<bool(Scene&)> PrepareShownPictures(double secondsPerFrame) {
+  struct Progress {
+    bool listed = false;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    size_t next = 0;
+  };
+  auto progress = std::make_shared<Progress>();
+  return [progress, secondsPerFrame](Scene& scene) {
+    Renderer* renderer = Renderer::main();
+    if (!renderer) return true;
+    auto& p = *progress;
+    if (!p.listed) {
+      std::unordered_set<const Texture*> seen;
+      for (int i = 0; i < scene.rootCount(); ++i) collect(*scene.GetRoot(i), seen, p.pictures);
+      p.listed = true;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // At least one picture a frame, however large, so that preparing always ends.
+    do {
+      if (p.next == p.pictures.size()) return true;
+      renderer->Prepare(*p.pictures[p.next++]);
+    } while (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < secondsPerFrame);
+    return p.next == p.pictures.size();
+  };
+}
+
+}  // namespace engine::ui

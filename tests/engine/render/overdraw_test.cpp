@@ -1,0 +1,137 @@
+// Drawing fewer pixels: what of a picture shows, and what a nearer opaque picture hides.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/resources.hpp"
+#include "engine/render/overdraw.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "tests/engine/render/render_fixture.hpp"
+
+using namespace engine;
+using render_internal::CoverRect;
+using render_internal::PixelRect;
+
+namespace {
+float area(const std::vector<PixelRect>& rs) {
+  float a = 0;
+  for (const auto& r : rs) a += r.area();
+  return a;
+}
+
+TEST(Overdraw, SubtractLeavesWhatTheOtherDoesNotCover) {
+  const PixelRect a{0, 0, 100, 100};
+  struct Case {
+    PixelRect b;
+    float left;
+    size_t pieces;
+  };
+  const Case cases[] = {
+      {{200, 200, 300, 300}, 10000, 1},  // apart
+      {{-10, -10, 110, 110}, 0, 0},      // all hidden
+      {{25, 25, 75, 75}, 7500, 4},       // a hole in the middle
+      {{50, -10, 110, 110}, 5000, 1},    // the right half
+      {{50, 50, 150, 150}, 7500, 2},     // a corner
+  };
+  for (const Case& c : cases) {
+    std::vector<PixelRect> out;
+    render_internal::Subtract(a, c.b, out);
+    EXPECT_FLOAT_EQ(area(out), c.left);
+    EXPECT_EQ(out.size(), c.pieces);
+    for (const auto& r : out) EXPECT_TRUE(r.Intersect(c.b).empty());
+  }
+}
+
+// A 64x64 picture: transparent but for an opaque 32x32 square at (16, 16) with a half-transparent ring
+// of 4 texels around it.
+std::vector<uint32_t> framedSquare() {
+  std::vector<uint32_t> px(64 * 64, 0);
+  for (int y = 12; y < 52; ++y)
+    for (int x = 12; x < 52; ++x) px[static_cast<size_t>(y) * 64 + x] = (x >= 16 && x < 48 && y >= 16 && y < 48) ? 0xff336699u : 0x80336699u;
+  return px;
+}
+
+TEST(Overdraw, CoverLeavesOutEmptyTilesAndKeepsOpaqueOnesClearOfFiltering) {
+  const auto px = framedSquare();
+  const auto cover = render_internal::FindCover(px.data(), 64, 64);
+  ASSERT_FALSE(cover.empty());
+  float opaque = 0;
+  for (const CoverRect& c : cover) {
+    // Nothing far from the square is drawn at all.
+    EXPECT_TRUE(c.texels.Intersect({0, 0, 64, 4}).empty());
+    if (!c.opaque) continue;
+    opaque += c.texels.area();
+    // An opaque part, with the texel around it that filtering reads, holds only opaque texels.
+    for (float y = c.texels.y0 - 1; y < c.texels.y1 + 1; ++y)
+      for (float x = c.texels.x0 - 1; x < c.texels.x1 + 1; ++x)
+        EXPECT_EQ(px[static_cast<size_t>(y) * 64 + static_cast<size_t>(x)] >> 24, 0xffu) << x << "," << y;
+  }
+  EXPECT_GT(opaque, 0);
+  // Too small to be worth it: drawn whole.
+  EXPECT_TRUE(render_internal::FindCover(px.data(), 16, 16).empty());
+}
+
+// The GPU renderer (llvmpipe through SDL's offscreen driver); skipped where there is none. Pictures are
+// PNG files, as the game's are: only pictures from files are cut up.
+class OverdrawOnGpu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("petnook_overdraw_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "art");
+    Resources::SetRoots({dir.string()});
+    Texture::ClearCache();
+    renderer = Renderer::CreateOffscreen(200, 200, RenderBackend::Accelerated);
+    if (!renderer || renderer->backend() != RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
+  }
+  void TearDown() override {
+    Renderer::RemoveOverlayPass("overdraw");
+    renderer.reset();
+    Texture::ClearCache();
+    Resources::Reset();
+    std::filesystem::remove_all(dir);
+  }
+  std::shared_ptr<Texture> Picture(const std::string& name, std::vector<uint32_t> rgba, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(IMG_SavePNG(s, (dir / "art" / (name + ".png")).string().c_str()), 0);
+    SDL_FreeSurface(s);
+    return Texture::Load("art/" + name);
+  }
+  static bool Near(Color a, Color b) {
+    const float tol = 4.0f / 255;
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+  }
+  std::filesystem::path dir;
+  std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(OverdrawOnGpu, WhatANearerOpaquePictureHidesIsNotDrawnAndTheFrameLooksTheSame) {
+  const auto back = Picture("back", std::vector<uint32_t>(64 * 64, 0xff0000ffu), 64, 64);     // opaque red
+  const auto front = Picture("front", std::vector<uint32_t>(64 * 64, 0xffff0000u), 64, 64);   // opaque blue
+  const auto framed = Picture("framed", framedSquare(), 64, 64);
+  bool withFront = true;
+  Renderer::AddOverlayPass("overdraw", 10, [&](Renderer& r) {
+    r.DrawTexture(*back, {0, 0, 200, 200});
+    if (withFront) r.DrawTexture(*front, {0, 100, 200, 100});  // the top half
+    r.DrawTexture(*framed, {0, 0, 128, 128});
+  });
+  renderer->RenderFrame();
+  const double screen = 200.0 * 200.0;
+  // The back's top half is hidden by the front; the framed picture's empty tiles are left out.
+  EXPECT_LT(renderer->lastFrameStats().pixels, screen + 128.0 * 128.0 * 0.75);
+  const engine::Picture shot = renderer->Capture(false);
+  EXPECT_PIXEL(shot, 190, 190, Color(0, 0, 1, 1));       // front
+  EXPECT_PIXEL(shot, 190, 10, Color(1, 0, 0, 1));        // back, beside the framed picture
+  EXPECT_PIXEL(shot, 5, 5, Color(1, 0, 0, 1));           // back, under the framed picture's empty margin
+  EXPECT_PIXEL(shot, 64, 64, Color::Hex(0x996633));      // the framed picture's opaque middle
+
+  withFront = false;
+  renderer->RenderFrame();
+  EXPECT_PIXEL(renderer->Capture(false), 190, 190, Color(1, 0, 0, 1));
+}
+
+}  // namespace
