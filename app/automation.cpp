@@ -1,6 +1,7 @@
 #include "app/automation.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/physics2d/collider2d.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -33,6 +34,11 @@ bool ScreenPointOf(const std::string& name, engine::Vector2& point, std::string&
     whyNot = "no object named " + name;
     return false;
   }
+  return ScreenPointOf(go, point, whyNot);
+}
+
+bool ScreenPointOf(engine::GameObject* go, engine::Vector2& point, std::string& whyNot) {
+  const std::string& name = go->name;
   if (!go->activeInHierarchy()) {
     whyNot = name + " is hidden";
     return false;
@@ -50,6 +56,7 @@ bool ScreenPointOf(const std::string& name, engine::Vector2& point, std::string&
   engine::Vector3 world = go->transform()->position();
   if (auto* box = go->GetComponent<engine::BoxCollider>()) world = go->transform()->TransformPoint(box->center);
   else if (auto* sphere = go->GetComponent<engine::SphereCollider>()) world = go->transform()->TransformPoint(sphere->center);
+  else if (auto* shape = go->GetComponent<engine::Collider2D>()) world = shape->bounds().center;
   else if (auto* sr = go->GetComponent<engine::SpriteRenderer>()) world = sr->bounds().center;
   const engine::Vector3 s = cam->WorldToScreenPoint(world);
   point = {s.x, s.y};

@@ -5,6 +5,7 @@
 #include "app/options.hpp"
 #include "app/quit_signals.hpp"
 #include "app/scenario_runner.hpp"
+#include "app/soak.hpp"
 #include "app/window_main.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/settings_store.hpp"
@@ -29,6 +30,11 @@ bool openLog(const petnook::AppOptions& options) {
 }
 
 int run(const petnook::AppOptions& options) {
+  if (options.soakSeconds > 0) {
+    engine::Debug::SetEchoToStderr(false);
+    return petnook::Soak(options.boot, {.gameSeconds = options.soakSeconds, .seed = options.boot.seed.value_or(1)},
+                         std::cout, std::cerr);
+  }
   if (!options.script.empty()) {
     // Standard error carries the runner's own messages; the game's log goes to --log FILE when asked.
     engine::Debug::SetEchoToStderr(false);

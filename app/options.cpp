@@ -18,7 +18,7 @@ const char* UsageText() {
   return "usage: petnook [--dev] [--editor] [--store FILE] [--log FILE]\n"
          "       petnook --headless [--store FILE] [--now YYYY-MM-DDTHH:MM:SS] [--tz-offset MINUTES] [--seed N]\n"
          "               [--editor] [--dev] [--mic FILE.wav] [--audio-out FILE.wav]\n"
-         "               (--script FILE | --screenshot FILE [--frames N])\n"
+         "               (--script FILE | --screenshot FILE [--frames N] | --soak SECONDS)\n"
          "  FILE - for --script reads standard input. See docs/RUNNER.md.\n";
 }
 
@@ -92,6 +92,12 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
         error = "--frames needs a positive number";
         return std::nullopt;
       }
+    } else if (a == "--soak") {
+      // Up to a year of game time: a soak of days runs in hours under the sanitizers.
+      if (!value(v) || !parseNumber(v, o.soakSeconds) || !(o.soakSeconds > 0) || o.soakSeconds > 366.0 * 24 * 3600) {
+        error = "--soak needs SECONDS of game time, more than 0 and at most a year";
+        return std::nullopt;
+      }
     } else if (a == "--tz-offset") {
       if (!value(v) || !parseNumber(v, o.boot.tzOffsetMinutes) || o.boot.tzOffsetMinutes < -24 * 60 ||
           o.boot.tzOffsetMinutes > 24 * 60) {
@@ -126,8 +132,12 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
     return std::nullopt;
   }
   // Headless, nothing is shown and nobody can quit: without a script or a screenshot there is nothing to run.
-  if (o.headless && o.script.empty() && o.screenshot.empty() && !o.help) {
-    error = "--headless needs --script FILE or --screenshot FILE";
+  if (o.headless && o.script.empty() && o.screenshot.empty() && o.soakSeconds == 0 && !o.help) {
+    error = "--headless needs --script FILE, --screenshot FILE or --soak SECONDS";
+    return std::nullopt;
+  }
+  if (o.soakSeconds > 0 && (!o.headless || !o.script.empty() || !o.screenshot.empty())) {
+    error = "--soak runs only with --headless, without --script or --screenshot";
     return std::nullopt;
   }
   if (!o.script.empty() && o.script != "-") {

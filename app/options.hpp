@@ -13,6 +13,7 @@ struct AppOptions {
   std::string script;      // scenario file; "-" is standard input
   std::string screenshot;  // write one frame as PNG and exit
   int screenshotFrames = 0;
+  double soakSeconds = 0;   // seeded random play for this span of game time (app/soak.hpp)
   std::string logFile;     // the debug log's file (a window writes one in the state folder by default)
   bool help = false;
 };

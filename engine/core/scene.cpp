@@ -96,6 +96,12 @@ void SceneManager::Register(int buildIndex, std::string name, SceneBuilder build
 
 bool SceneManager::IsRegistered(int buildIndex) { return st().registry.count(buildIndex) > 0; }
 
+std::vector<int> SceneManager::RegisteredBuildIndices() {
+  std::vector<int> out;
+  for (const auto& entry : st().registry) out.push_back(entry.first);
+  return out;
+}
+
 int SceneManager::BuildIndexOf(std::string_view name) {
   for (auto& [i, e] : st().registry)
     if (e.name == name) return i;

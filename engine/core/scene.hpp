@@ -64,6 +64,7 @@ class SceneManager {
  public:
   static void Register(int buildIndex, std::string name, SceneBuilder builder);
   static bool IsRegistered(int buildIndex);
+  static std::vector<int> RegisteredBuildIndices();  // ascending
   static int BuildIndexOf(std::string_view name);  // -1 if unknown
   static void ClearRegistry();
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/anim/animator.hpp"
@@ -42,7 +44,7 @@ TEST_F(HouseTest, ExactlyOneRoomHolderIsShownAfterEachEntry) {
                          Entry{&LevelManagerScript::GoToBedroom, "bedroomHolder", Rooms::Bedroom},
                          Entry{&LevelManagerScript::GoToRecordingRoom, "recorderRoomHolder", Rooms::Recording},
                          Entry{&LevelManagerScript::GoToLivingRoom, "livingroomHolder", Rooms::Livingroom}}) {
-    (l->*e.go)();
+    std::invoke(e.go, *l);  // not (l->*e.go)(): GCC 12 instruments that form wrongly under the sanitizers
     harness->Frames(1);
     int shown = 0;
     for (const char* h : {"livingroomHolder", "kitchenHolder", "toaletHolder", "bedroomHolder", "recorderRoomHolder",

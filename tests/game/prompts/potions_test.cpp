@@ -1,4 +1,6 @@
 // Potions: the panel a potion button opens, potions for gems and for videos, the kitchen's potions.
+#include <functional>
+
 #include "engine/anim/animator.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/S_HappinesManager.hpp"
@@ -227,7 +229,7 @@ TEST_F(PotionsTest, KitchenPotionsFillTheirMeterWithoutPayment) {
     *c.meter = 0.37f;
     CoinAndLevelManager::xp = 0;  // clear of a level-up
     const int xpBefore = CoinAndLevelManager::xp;
-    (l->*c.drink)();
+    std::invoke(c.drink, *l);  // not (l->*c.drink)(): GCC 12 instruments that form wrongly under the sanitizers
     EXPECT_EQ(CoinAndLevelManager::xp - xpBefore, 63);
     EXPECT_EQ(*c.meter, 1.0f);
     EXPECT_EQ(CoinAndLevelManager::totalGems, 10);

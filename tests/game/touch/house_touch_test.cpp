@@ -46,7 +46,7 @@ class HouseTouchTest : public petnook::testing::HouseTest {
     return engine::ui::EventSystem::RaycastAt({topLeft.x, static_cast<float>(engine::Screen::height) - topLeft.y});
   }
   void Enter(void (LevelManagerScript::*room)()) {
-    (l->*room)();
+    std::invoke(room, *l);  // not (l->*room)(): GCC 12 instruments that form wrongly under the sanitizers
     harness->Frames(1);
     ear.Silence();
   }
