@@ -11,7 +11,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::SpaceShooter, "SpaceShooter", "Space shooter"},
       {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks"},
       {SceneId::Football, "Football", "Football"},
-      {SceneId::Stack, "Stack", "Stack"},
+      {SceneId::Stack, "Stack", "Stack", BuildStackScene},
       {SceneId::FoodSorting, "FoodSorting", "Food sorting"},
       {SceneId::DropTheBall, "DropTheBall", "Drop the ball"},
       {SceneId::StickBridge, "StickBridge", "Stick bridge", BuildStickBridgeScene},

@@ -104,6 +104,13 @@ const std::vector<Recipe>& MusicRecipes() {
                           67, 71, 74, -1, 72, 71, 67, -1, 68, -1, 71, -1, 76, -1, -1, -1},
                          Wave::Pulse25,
                          true}),
+      // The stack: calm and steady, a bell-like lead over slow chords, for timing taps.
+      song("stackMusic", {104,
+                          {{64, 67, 71}, {60, 64, 67}, {62, 66, 69}, {59, 62, 66}},
+                          {76, -1, 79, -1, 83, -1, 79, 76, 72, -1, 76, -1, 79, -1, 76, -1,
+                           74, -1, 78, -1, 81, -1, 78, 74, 71, -1, 74, 78, 75, -1, -1, -1},
+                          Wave::Sine,
+                          true}),
   };
   return r;
 }
