@@ -7,7 +7,7 @@ namespace petnook {
 const std::vector<MiniGameScene>& MiniGameScenes() {
   static const std::vector<MiniGameScene> games = {
       {SceneId::EatingGame, "EatingGame", "Eating game", BuildEatingGameScene, false},
-      {SceneId::Pong, "Pong", "Pong"},
+      {SceneId::Pong, "Pong", "Pong", BuildPongScene},
       {SceneId::SpaceShooter, "SpaceShooter", "Space shooter"},
       {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks"},
       {SceneId::Football, "Football", "Football"},

@@ -157,8 +157,14 @@ def pic_ski():
 
 
 def pic_pong():
-    b = rect(10, 8, 150, 6, 3, P['grey']) + rect(10, 8, 6, 104, 3, P['grey']) + rect(154, 8, 6, 104, 3, P['grey'])
-    b += rect(58, 96, 54, 12, 6, P['blue'], 'ink', W) + ball(96, 50, 10, 'pink')
+    """The pet holding its cushion up under a falling ball of wool, between two posts."""
+    b = rect(0, 0, 170, 120, 0, P['cream']) + rect(0, 0, 10, 120, 0, P['wood']) + rect(160, 0, 10, 120, 0, P['wood'])
+    b += rect(0, 0, 170, 8, 0, P['woodDark'])
+    b += pet_face(85, 104, 0.9)
+    b += rect(46, 80, 78, 14, 7, P['pink'], 'ink', W) + circle(85, 87, 2.5, P['pinkDark'])
+    b += circle(58, 38, 13, P['blue'], 'ink', W) + path('M48 34Q58 28 68 36M47 42Q58 36 69 44', None, P['blueDark'], 2)
+    for k in range(3):
+        b += circle(66 + k * 7, 56 + k * 7, 2.2, P['inkSoft'])
     return b
 
 
