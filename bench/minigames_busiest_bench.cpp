@@ -3,12 +3,18 @@
 // Target: under 4 ms a frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <functional>
 
 #include "bench/minigame_window.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/input.hpp"
+#include "engine/physics2d/rigidbody2d.hpp"
 #include "game/core/SceneId.hpp"
+#include "game/minigames/balljump/BallJumpMain.hpp"
+#include "game/minigames/balljump/BallJumpPlayer.hpp"
+#include "game/minigames/pong/PongMiniGameScript.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
 #include "game/minigames/stack/StackMain.hpp"
 
@@ -67,3 +73,57 @@ static void BM_StackTallTower(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_StackTallTower)->Unit(benchmark::kMillisecond);
+
+// ---------------- pong ----------------
+
+// Three balls bouncing while a finger slides the paddle from side to side under them.
+static void BM_PongThreeBalls(benchmark::State& state) {
+  if (!openGame(state, SceneId::Pong)) return;
+  PongMiniGameScript* pong = PongMiniGameScript::Instance;
+  PongMiniGameScript::numberOfLifes = 1 << 20;  // lost balls come back: the measured run never ends
+  pong->SpawnBall();
+  pong->SpawnBall();
+  const float y = static_cast<float>(engine::Screen::height) * 0.2f;
+  engine::Input::Queue(engine::InputEvent::Down({360, y}));
+  int frame = 0;
+  for (auto _ : state) {
+    const float x = 360 + 300 * std::sin(static_cast<float>(frame++) * 0.05f);
+    engine::Input::Queue(engine::InputEvent::Moved({x, y}));
+    DrawnFrame();
+  }
+  state.counters["balls"] = PongMiniGameScript::numberOfActiveBalls;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_PongThreeBalls)->Unit(benchmark::kMillisecond);
+
+// ---------------- ball jump ----------------
+
+// The climb: a tap every third of a second, the camera stepping up, obstacles turning, counted, made and
+// removed, wall pieces leapfrogging. The ball is kept by the left wall, clear of the obstacles' arms.
+static void BM_BallJumpClimb(benchmark::State& state) {
+  if (!openGame(state, SceneId::BallJump)) return;
+  BallJumpMain* game = BallJumpMain::Instance;
+  engine::Rigidbody2D* ball = game->ball()->thisRb;
+  const engine::Vector2 middle{360, 640};
+  int frame = 0;
+  auto play = [&] {
+    const int beat = frame++ % 20;
+    if (beat == 0) engine::Input::Queue(engine::InputEvent::Down(middle));
+    if (beat == 1) engine::Input::Queue(engine::InputEvent::Up(middle));
+    ball->SetPosition({game->leftX + 0.8f, ball->position().y});
+  };
+  playUntil([&] {
+    play();
+    return game->score >= 3;
+  });
+  for (auto _ : state) {
+    play();
+    DrawnFrame();
+  }
+  state.counters["obstacles"] = game->score;
+  state.counters["over"] = game->runOver() ? 1 : 0;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_BallJumpClimb)->Unit(benchmark::kMillisecond);

@@ -16,7 +16,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::DropTheBall, "DropTheBall", "Drop the ball"},
       {SceneId::StickBridge, "StickBridge", "Stick bridge", BuildStickBridgeScene},
       {SceneId::Ski, "Ski", "Ski"},
-      {SceneId::BallJump, "BallJump", "Ball jump"},
+      {SceneId::BallJump, "BallJump", "Ball jump", BuildBallJumpScene},
       {SceneId::BallShoot, "BallShoot", "Ball shoot"},
       {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
       {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner"},
