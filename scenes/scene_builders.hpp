@@ -5,6 +5,7 @@ namespace petnook {
 
 void BuildLoadingScene(engine::Scene& scene);
 void BuildMainScene(engine::Scene& scene);
+void BuildMakeUpScene(engine::Scene& scene);
 void BuildComingSoonScene(engine::Scene& scene);
 void BuildMiniGameHubScene(engine::Scene& scene);
 void BuildStickBridgeScene(engine::Scene& scene);
@@ -12,6 +13,7 @@ void BuildEatingGameScene(engine::Scene& scene);
 void BuildStackScene(engine::Scene& scene);
 void BuildPongScene(engine::Scene& scene);
 void BuildBallJumpScene(engine::Scene& scene);
+void BuildDropTheBallScene(engine::Scene& scene);
 void BuildSkiScene(engine::Scene& scene);
 
 }  // namespace petnook
