@@ -3,17 +3,21 @@
 // Target: under 4 ms a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "bench/minigame_window.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/core/input.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
+#include "engine/render/camera.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/minigames/balljump/BallJumpMain.hpp"
 #include "game/minigames/balljump/BallJumpPlayer.hpp"
+#include "game/minigames/droptheball/DropTheBallMain.hpp"
+#include "game/minigames/droptheball/UpMovingBalls.hpp"
 #include "game/minigames/pong/PongMiniGameScript.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
 #include "game/minigames/stack/StackMain.hpp"
@@ -127,3 +131,58 @@ static void BM_BallJumpClimb(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_BallJumpClimb)->Unit(benchmark::kMillisecond);
+// ---------------- drop the ball ----------------
+
+namespace {
+int livesLeft(const DropTheBallMain& g) {
+  int n = 0;
+  for (const UpMovingBalls* b : g.balls) n += b->gameObject()->activeSelf() ? b->lives : 0;
+  return n;
+}
+
+// Every column full of sixes from just over the bottom to just under the line.
+void fillColumns(DropTheBallMain& g) {
+  g.DeactiateBalls();
+  size_t next = 0;
+  for (engine::Transform* column : g.startPositions)
+    for (int step = 1; step <= 6 && next < g.balls.size(); ++step) {
+      UpMovingBalls* b = g.balls[next++];
+      b->Init(column->position().x);
+      b->transform()->localPosition.y = DropTheBallMain::kNewBallY + step * DropTheBallMain::kRiseStep;
+      b->SetLives(DropTheBallMain::kMaxNumber);
+    }
+}
+}  // namespace
+
+// A full screen of numbered balls with the pet's ball bouncing down through them, bursts at every touch;
+// each time it is back at the top the columns fill again and it is shot a little further along.
+static void BM_DropTheBallFullColumns(benchmark::State& state) {
+  if (!openGame(state, SceneId::DropTheBall)) return;
+  DropTheBallMain& g = *DropTheBallMain::Instance;
+  playUntil([&] { return g.gameOn; });
+  const float targets[] = {-2.9f, -1.6f, 0.1f, 1.5f, 2.8f};
+  int shots = 0, touches = 0;
+  bool pressed = false;
+  for (auto _ : state) {
+    if (!g.played) {
+      const engine::Camera* cam = engine::Camera::main();
+      const engine::Vector3 to = cam->WorldToScreenPoint({targets[shots % 5], -2.5f, 0});
+      if (!pressed) {
+        fillColumns(g);
+        engine::Input::Queue(engine::InputEvent::Down(to.xy()));
+      } else {
+        engine::Input::Queue(engine::InputEvent::Up(to.xy()));
+        ++shots;
+      }
+      pressed = !pressed;
+    }
+    const int before = livesLeft(g);
+    DrawnFrame();
+    touches += std::max(0, before - livesLeft(g));
+  }
+  state.counters["shots"] = shots;
+  state.counters["touches"] = touches;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_DropTheBallFullColumns)->Unit(benchmark::kMillisecond);

@@ -13,5 +13,6 @@ void BuildEatingGameScene(engine::Scene& scene);
 void BuildStackScene(engine::Scene& scene);
 void BuildPongScene(engine::Scene& scene);
 void BuildBallJumpScene(engine::Scene& scene);
+void BuildDropTheBallScene(engine::Scene& scene);
 
 }  // namespace petnook
