@@ -9,6 +9,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "game/core/SceneId.hpp"
+#include "game/minigames/snakeblocks/SnakeCamControl.hpp"
+#include "game/minigames/snakeblocks/SnakeControl.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
 #include "game/minigames/stack/StackMain.hpp"
 
@@ -47,6 +49,20 @@ void dropNearCentre(int n) {
   c->transform()->localPosition = p;
   c->Drop();
 }
+// ---------------- snake and blocks ----------------
+
+// Keeps the snake long and a row of big blocks right ahead of it, so it is always breaking one.
+void keepSnakeBusy() {
+  SnakeCamControl* g = SnakeCamControl::Instance;
+  SnakeControl* head = g->snakeHead;
+  if (head->Length() < 50) head->AddTail(30);
+  if (!SnakeControl::moveUp) return;
+  const int index = g->blockCtrl;
+  g->PositionBlockGroup();
+  engine::Transform* row = g->blocksGroups[static_cast<size_t>(index)];
+  row->SetPosition({0, head->transform()->position().y + 2.5f, 0});
+  for (int i = 0; i < row->childCount(); ++i) row->GetChild(i)->gameObject()->name = "19";
+}
 }  // namespace
 
 // A tower of forty blocks with the camera rising, a cut piece falling and the next block sliding in.
@@ -67,3 +83,18 @@ static void BM_StackTallTower(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_StackTallTower)->Unit(benchmark::kMillisecond);
+
+// A snake of fifty balls and more breaking a block, its particles flying, a row and its balls on screen.
+static void BM_SnakeBreakingABlock(benchmark::State& state) {
+  if (!openGame(state, SceneId::SnakeAndBlocks)) return;
+  keepSnakeBusy();
+  playUntil([] { return !SnakeControl::moveUp; });
+  for (auto _ : state) {
+    keepSnakeBusy();
+    DrawnFrame();
+  }
+  state.counters["balls"] = SnakeCamControl::Instance->snakeHead->Length();
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_SnakeBreakingABlock)->Unit(benchmark::kMillisecond);

@@ -10,5 +10,6 @@ void BuildMiniGameHubScene(engine::Scene& scene);
 void BuildStickBridgeScene(engine::Scene& scene);
 void BuildEatingGameScene(engine::Scene& scene);
 void BuildStackScene(engine::Scene& scene);
+void BuildSnakeBlocksScene(engine::Scene& scene);
 
 }  // namespace petnook

@@ -9,7 +9,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::EatingGame, "EatingGame", "Eating game", BuildEatingGameScene, false},
       {SceneId::Pong, "Pong", "Pong"},
       {SceneId::SpaceShooter, "SpaceShooter", "Space shooter"},
-      {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks"},
+      {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks", BuildSnakeBlocksScene},
       {SceneId::Football, "Football", "Football"},
       {SceneId::Stack, "Stack", "Stack", BuildStackScene},
       {SceneId::FoodSorting, "FoodSorting", "Food sorting"},
