@@ -3,12 +3,22 @@
 // Target: under 4 ms a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "bench/minigame_window.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/input.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/physics2d/rigidbody2d.hpp"
+#include "engine/render/camera.hpp"
 #include "game/core/SceneId.hpp"
+#include "game/minigames/balljump/BallJumpMain.hpp"
+#include "game/minigames/balljump/BallJumpPlayer.hpp"
+#include "game/minigames/droptheball/DropTheBallMain.hpp"
+#include "game/minigames/droptheball/UpMovingBalls.hpp"
+#include "game/minigames/pong/PongMiniGameScript.hpp"
 #include "game/minigames/snakeblocks/SnakeCamControl.hpp"
 #include "game/minigames/snakeblocks/SnakeControl.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
@@ -49,20 +59,6 @@ void dropNearCentre(int n) {
   c->transform()->localPosition = p;
   c->Drop();
 }
-// ---------------- snake and blocks ----------------
-
-// Keeps the snake long and a row of big blocks right ahead of it, so it is always breaking one.
-void keepSnakeBusy() {
-  SnakeCamControl* g = SnakeCamControl::Instance;
-  SnakeControl* head = g->snakeHead;
-  if (head->Length() < 50) head->AddTail(30);
-  if (!SnakeControl::moveUp) return;
-  const int index = g->blockCtrl;
-  g->PositionBlockGroup();
-  engine::Transform* row = g->blocksGroups[static_cast<size_t>(index)];
-  row->SetPosition({0, head->transform()->position().y + 2.5f, 0});
-  for (int i = 0; i < row->childCount(); ++i) row->GetChild(i)->gameObject()->name = "19";
-}
 }  // namespace
 
 // A tower of forty blocks with the camera rising, a cut piece falling and the next block sliding in.
@@ -83,6 +79,132 @@ static void BM_StackTallTower(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_StackTallTower)->Unit(benchmark::kMillisecond);
+
+// ---------------- pong ----------------
+
+// Three balls bouncing while a finger slides the paddle from side to side under them.
+static void BM_PongThreeBalls(benchmark::State& state) {
+  if (!openGame(state, SceneId::Pong)) return;
+  PongMiniGameScript* pong = PongMiniGameScript::Instance;
+  PongMiniGameScript::numberOfLifes = 1 << 20;  // lost balls come back: the measured run never ends
+  pong->SpawnBall();
+  pong->SpawnBall();
+  const float y = static_cast<float>(engine::Screen::height) * 0.2f;
+  engine::Input::Queue(engine::InputEvent::Down({360, y}));
+  int frame = 0;
+  for (auto _ : state) {
+    const float x = 360 + 300 * std::sin(static_cast<float>(frame++) * 0.05f);
+    engine::Input::Queue(engine::InputEvent::Moved({x, y}));
+    DrawnFrame();
+  }
+  state.counters["balls"] = PongMiniGameScript::numberOfActiveBalls;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_PongThreeBalls)->Unit(benchmark::kMillisecond);
+
+// ---------------- ball jump ----------------
+
+// The climb: a tap every third of a second, the camera stepping up, obstacles turning, counted, made and
+// removed, wall pieces leapfrogging. The ball is kept by the left wall, clear of the obstacles' arms.
+static void BM_BallJumpClimb(benchmark::State& state) {
+  if (!openGame(state, SceneId::BallJump)) return;
+  BallJumpMain* game = BallJumpMain::Instance;
+  engine::Rigidbody2D* ball = game->ball()->thisRb;
+  const engine::Vector2 middle{360, 640};
+  int frame = 0;
+  auto play = [&] {
+    const int beat = frame++ % 20;
+    if (beat == 0) engine::Input::Queue(engine::InputEvent::Down(middle));
+    if (beat == 1) engine::Input::Queue(engine::InputEvent::Up(middle));
+    ball->SetPosition({game->leftX + 0.8f, ball->position().y});
+  };
+  playUntil([&] {
+    play();
+    return game->score >= 3;
+  });
+  for (auto _ : state) {
+    play();
+    DrawnFrame();
+  }
+  state.counters["obstacles"] = game->score;
+  state.counters["over"] = game->runOver() ? 1 : 0;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_BallJumpClimb)->Unit(benchmark::kMillisecond);
+// ---------------- drop the ball ----------------
+
+namespace {
+int livesLeft(const DropTheBallMain& g) {
+  int n = 0;
+  for (const UpMovingBalls* b : g.balls) n += b->gameObject()->activeSelf() ? b->lives : 0;
+  return n;
+}
+
+// Every column full of sixes from just over the bottom to just under the line.
+void fillColumns(DropTheBallMain& g) {
+  g.DeactiateBalls();
+  size_t next = 0;
+  for (engine::Transform* column : g.startPositions)
+    for (int step = 1; step <= 6 && next < g.balls.size(); ++step) {
+      UpMovingBalls* b = g.balls[next++];
+      b->Init(column->position().x);
+      b->transform()->localPosition.y = DropTheBallMain::kNewBallY + step * DropTheBallMain::kRiseStep;
+      b->SetLives(DropTheBallMain::kMaxNumber);
+    }
+}
+}  // namespace
+
+// A full screen of numbered balls with the pet's ball bouncing down through them, bursts at every touch;
+// each time it is back at the top the columns fill again and it is shot a little further along.
+static void BM_DropTheBallFullColumns(benchmark::State& state) {
+  if (!openGame(state, SceneId::DropTheBall)) return;
+  DropTheBallMain& g = *DropTheBallMain::Instance;
+  playUntil([&] { return g.gameOn; });
+  const float targets[] = {-2.9f, -1.6f, 0.1f, 1.5f, 2.8f};
+  int shots = 0, touches = 0;
+  bool pressed = false;
+  for (auto _ : state) {
+    if (!g.played) {
+      const engine::Camera* cam = engine::Camera::main();
+      const engine::Vector3 to = cam->WorldToScreenPoint({targets[shots % 5], -2.5f, 0});
+      if (!pressed) {
+        fillColumns(g);
+        engine::Input::Queue(engine::InputEvent::Down(to.xy()));
+      } else {
+        engine::Input::Queue(engine::InputEvent::Up(to.xy()));
+        ++shots;
+      }
+      pressed = !pressed;
+    }
+    const int before = livesLeft(g);
+    DrawnFrame();
+    touches += std::max(0, before - livesLeft(g));
+  }
+  state.counters["shots"] = shots;
+  state.counters["touches"] = touches;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_DropTheBallFullColumns)->Unit(benchmark::kMillisecond);
+
+// ---------------- snake and blocks ----------------
+
+namespace {
+// Keeps the snake long and a row of big blocks right ahead of it, so it is always breaking one.
+void keepSnakeBusy() {
+  SnakeCamControl* g = SnakeCamControl::Instance;
+  SnakeControl* head = g->snakeHead;
+  if (head->Length() < 50) head->AddTail(30);
+  if (!SnakeControl::moveUp) return;
+  const int index = g->blockCtrl;
+  g->PositionBlockGroup();
+  engine::Transform* row = g->blocksGroups[static_cast<size_t>(index)];
+  row->SetPosition({0, head->transform()->position().y + 2.5f, 0});
+  for (int i = 0; i < row->childCount(); ++i) row->GetChild(i)->gameObject()->name = "19";
+}
+}  // namespace
 
 // A snake of fifty balls and more breaking a block, its particles flying, a row and its balls on screen.
 static void BM_SnakeBreakingABlock(benchmark::State& state) {

@@ -7,7 +7,7 @@ namespace petnook {
 const std::vector<MiniGameScene>& MiniGameScenes() {
   static const std::vector<MiniGameScene> games = {
       {SceneId::EatingGame, "EatingGame", "Eating game", BuildEatingGameScene, false},
-      {SceneId::Pong, "Pong", "Pong"},
+      {SceneId::Pong, "Pong", "Pong", BuildPongScene},
       {SceneId::SpaceShooter, "SpaceShooter", "Space shooter"},
       {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks", BuildSnakeBlocksScene},
       {SceneId::Football, "Football", "Football"},
@@ -16,7 +16,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::DropTheBall, "DropTheBall", "Drop the ball"},
       {SceneId::StickBridge, "StickBridge", "Stick bridge", BuildStickBridgeScene},
       {SceneId::Ski, "Ski", "Ski"},
-      {SceneId::BallJump, "BallJump", "Ball jump"},
+      {SceneId::BallJump, "BallJump", "Ball jump", BuildBallJumpScene},
       {SceneId::BallShoot, "BallShoot", "Ball shoot"},
       {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
       {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner"},

@@ -165,6 +165,7 @@ const std::vector<Recipe>& MiniGameRecipes() {
       // Ball jump.
       fx("balljump/tapSound", [] { return tap(700); }),
       fx("balljump/wallHitSound", [] { return Thud(250, 0.08, 0.4f); }),
+      fx("balljump/pointSound", [] { return Arpeggio({76, 81}, 0.07, Wave::Triangle, 0.16); }),
       // Ball shoot.
       fx("ballshoot/fireSound", [] {
         Buffer b = Thud(90, 0.2, 0.6f);
