@@ -13,7 +13,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::Football, "Football", "Football"},
       {SceneId::Stack, "Stack", "Stack", BuildStackScene},
       {SceneId::FoodSorting, "FoodSorting", "Food sorting"},
-      {SceneId::DropTheBall, "DropTheBall", "Drop the ball"},
+      {SceneId::DropTheBall, "DropTheBall", "Drop the ball", BuildDropTheBallScene},
       {SceneId::StickBridge, "StickBridge", "Stick bridge", BuildStickBridgeScene},
       {SceneId::Ski, "Ski", "Ski"},
       {SceneId::BallJump, "BallJump", "Ball jump", BuildBallJumpScene},

@@ -118,6 +118,13 @@ const std::vector<Recipe>& MusicRecipes() {
                            74, 72, 69, 74, 77, -1, 74, -1, 79, 77, 76, 74, 71, -1, 67, -1},
                           Wave::Square,
                           true}),
+      // Drop the ball: a bouncy, playful skip with a plucked lead, for aiming and watching it bounce.
+      song("dropTheBallMusic", {112,
+                                {{65, 69, 72}, {62, 65, 69}, {70, 74, 77}, {72, 76, 79}},
+                                {77, -1, 81, 79, 77, -1, 72, -1, 74, 77, -1, 74, 72, -1, 69, -1,
+                                 70, -1, 74, 77, 79, -1, 77, 74, 76, -1, 79, -1, 84, -1, -1, -1},
+                                Wave::Triangle,
+                                true}),
   };
   return r;
 }

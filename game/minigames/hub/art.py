@@ -142,9 +142,9 @@ def pic_droptheball():
     b = ''
     for x, y, n, col in ((30, 92, 2, 'pink'), (80, 100, 5, 'mint'), (134, 90, 1, 'sky')):
         b += circle(x, y, 17, P[col], 'ink', W) + text(x, y + 7, str(n), 18, 'ink')
-    b += ball(84, 26, 11, 'orange')
+    b += pet_face(84, 24, 0.75)
     for k in range(4):
-        b += circle(84 - k * 10, 44 + k * 9, 2.5, P['inkSoft'])
+        b += circle(80 - k * 10, 44 + k * 9, 2.5, P['inkSoft'])
     return b
 
 
