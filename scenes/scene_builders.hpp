@@ -15,5 +15,6 @@ void BuildSnakeBlocksScene(engine::Scene& scene);
 void BuildPongScene(engine::Scene& scene);
 void BuildBallJumpScene(engine::Scene& scene);
 void BuildDropTheBallScene(engine::Scene& scene);
+void BuildSkiScene(engine::Scene& scene);
 
 }  // namespace petnook

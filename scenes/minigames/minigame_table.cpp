@@ -15,7 +15,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::FoodSorting, "FoodSorting", "Food sorting"},
       {SceneId::DropTheBall, "DropTheBall", "Drop the ball", BuildDropTheBallScene},
       {SceneId::StickBridge, "StickBridge", "Stick bridge", BuildStickBridgeScene},
-      {SceneId::Ski, "Ski", "Ski"},
+      {SceneId::Ski, "Ski", "Ski", BuildSkiScene},
       {SceneId::BallJump, "BallJump", "Ball jump", BuildBallJumpScene},
       {SceneId::BallShoot, "BallShoot", "Ball shoot"},
       {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
