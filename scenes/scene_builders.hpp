@@ -14,5 +14,6 @@ void BuildStackScene(engine::Scene& scene);
 void BuildPongScene(engine::Scene& scene);
 void BuildBallJumpScene(engine::Scene& scene);
 void BuildDropTheBallScene(engine::Scene& scene);
+void BuildFoodSortingScene(engine::Scene& scene);
 
 }  // namespace petnook
