@@ -111,6 +111,13 @@ const std::vector<Recipe>& MusicRecipes() {
                            74, -1, 78, -1, 81, -1, 78, 74, 71, -1, 74, 78, 75, -1, -1, -1},
                           Wave::Sine,
                           true}),
+      // Snake and blocks: a quick bouncy climb in a major key, square lead.
+      song("snakeMusic", {140,
+                          {{60, 64, 67}, {65, 69, 72}, {62, 65, 69}, {67, 71, 74}},
+                          {72, 74, 76, 79, 76, 74, 72, -1, 77, 76, 74, 72, 69, -1, 72, -1,
+                           74, 72, 69, 74, 77, -1, 74, -1, 79, 77, 76, 74, 71, -1, 67, -1},
+                          Wave::Square,
+                          true}),
       // Drop the ball: a bouncy, playful skip with a plucked lead, for aiming and watching it bounce.
       song("dropTheBallMusic", {112,
                                 {{65, 69, 72}, {62, 65, 69}, {70, 74, 77}, {72, 76, 79}},

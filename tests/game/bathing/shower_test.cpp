@@ -180,3 +180,18 @@ TEST_F(ShowerTest, TheRoomShowsTheToiletsEquippedTub) {
     l->GoToToalet();
   }
 }
+
+// Every way out closes the room, the recording room's button (shown while the recorder is on) too.
+TEST_F(ShowerTest, EveryRoomButtonLeavesTheShowerRoom) {
+  for (void (LevelManagerScript::*room)() : {&LevelManagerScript::GoToLivingRoom, &LevelManagerScript::GoToKitchen,
+                                             &LevelManagerScript::GoToBedroom, &LevelManagerScript::GoToRecordingRoom}) {
+    EnterShower(0.8f);
+    RubAllOver();
+    (l->*room)();
+    harness->Frames(1);
+    EXPECT_FALSE(Shown("showerRoomHolder"));
+    EXPECT_FALSE(Shown("showerRoomMenu"));
+    EXPECT_FALSE(ShowerRoomScript::headFoam) << "the visit's foam is gone";
+    EXPECT_FALSE(S_WCManager::usingShower);
+  }
+}
