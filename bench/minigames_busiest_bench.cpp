@@ -18,6 +18,8 @@
 #include "game/minigames/balljump/BallJumpPlayer.hpp"
 #include "game/minigames/droptheball/DropTheBallMain.hpp"
 #include "game/minigames/droptheball/UpMovingBalls.hpp"
+#include "game/minigames/foodsorting/FoodSortingMain.hpp"
+#include "game/minigames/foodsorting/MovingObj.hpp"
 #include "game/minigames/pong/PongMiniGameScript.hpp"
 #include "game/minigames/ski/ChillySkiMain.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
@@ -201,3 +203,33 @@ static void BM_DropTheBallFullColumns(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_DropTheBallFullColumns)->Unit(benchmark::kMillisecond);
+
+// ---------------- food sorting ----------------
+
+// The last level: five baskets, the fastest food, a sort every 0.8 s so that sorted food flies into its
+// basket while four or five more fall, and now and then the bonus gem floating up. Lives are topped up so
+// the run goes on.
+static void BM_FoodSortingLastLevel(benchmark::State& state) {
+  if (!openGame(state, SceneId::FoodSorting)) return;
+  FoodSortingMain& g = *FoodSortingMain::Instance;
+  g.LoadLevel(static_cast<int>(g.levels.size()) - 1);
+  playUntil([&] { return g.spawnedObjects.size() >= 4; });
+  int frame = 0, sorted = 0;
+  for (auto _ : state) {
+    FoodSortingMain::numberOfLifes = FoodSortingMain::kLives;
+    if (++frame % 48 == 0) {
+      if (MovingObj* lowest = g.LowestItem()) {
+        g.SortItems(lowest->food);
+        ++sorted;
+      }
+    }
+    DrawnFrame();
+  }
+  int falling = 0;
+  for (const MovingObj* item : g.movingObjects) falling += item->shown() ? 1 : 0;
+  state.counters["sorted"] = sorted;
+  state.counters["shown"] = falling;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_FoodSortingLastLevel)->Unit(benchmark::kMillisecond);

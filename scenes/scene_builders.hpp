@@ -17,5 +17,6 @@ void BuildPongScene(engine::Scene& scene);
 void BuildBallJumpScene(engine::Scene& scene);
 void BuildDropTheBallScene(engine::Scene& scene);
 void BuildSkiScene(engine::Scene& scene);
+void BuildFoodSortingScene(engine::Scene& scene);
 
 }  // namespace petnook

@@ -12,7 +12,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks", BuildSnakeBlocksScene},
       {SceneId::Football, "Football", "Football"},
       {SceneId::Stack, "Stack", "Stack", BuildStackScene},
-      {SceneId::FoodSorting, "FoodSorting", "Food sorting"},
+      {SceneId::FoodSorting, "FoodSorting", "Food sorting", BuildFoodSortingScene},
       {SceneId::DropTheBall, "DropTheBall", "Drop the ball", BuildDropTheBallScene},
       {SceneId::StickBridge, "StickBridge", "Stick bridge", BuildStickBridgeScene},
       {SceneId::Ski, "Ski", "Ski", BuildSkiScene},

@@ -132,6 +132,13 @@ const std::vector<Recipe>& MusicRecipes() {
                                  70, -1, 74, 77, 79, -1, 77, 74, 76, -1, 79, -1, 84, -1, -1, -1},
                                 Wave::Triangle,
                                 true}),
+      // Food sorting: a busy kitchen shuffle, quick and light, a sine lead over a steady beat.
+      song("foodSortingMusic", {124,
+                                {{60, 64, 67}, {65, 69, 72}, {62, 65, 69}, {67, 71, 74}},
+                                {72, 74, 76, -1, 79, -1, 76, 74, 77, -1, 76, 74, 72, -1, -1, -1,
+                                 74, -1, 77, 76, 74, -1, 71, -1, 74, 76, 77, -1, 79, -1, -1, -1},
+                                Wave::Sine,
+                                true}),
   };
   return r;
 }
