@@ -18,9 +18,11 @@
 #include "game/minigames/balljump/BallJumpMain.hpp"
 #include "game/minigames/balljump/BallJumpPlayer.hpp"
 #include "game/minigames/droptheball/DropTheBallMain.hpp"
+#include "game/minigames/droptheball/UpMovingBalls.hpp"
+#include "game/minigames/foodsorting/FoodSortingMain.hpp"
+#include "game/minigames/foodsorting/MovingObj.hpp"
 #include "game/minigames/geometryrunner/GeometryDashMain.hpp"
 #include "game/minigames/geometryrunner/GeometryDashPlayer.hpp"
-#include "game/minigames/droptheball/UpMovingBalls.hpp"
 #include "game/minigames/pong/PongMiniGameScript.hpp"
 #include "game/minigames/ski/ChillySkiMain.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
@@ -30,21 +32,6 @@ using namespace petnook;
 using namespace petnook::bench;
 
 namespace {
-// Runs frames without drawing them until `done` holds (at most `frames`).
-void playUntil(const std::function<bool()>& done, int frames = 600) {
-  engine::Engine::SetRenderEnabled(false);
-  for (int i = 0; i < frames && !done(); ++i) engine::Engine::RunFrame(kFrame);
-  engine::Engine::SetRenderEnabled(true);
-}
-
-bool openGame(benchmark::State& state, SceneId id) {
-  if (!OpenWindowAndBoot(state)) return false;
-  engine::SceneManager::LoadScene(Index(id));
-  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
-  if (MiniGameFrame* f = MiniGameFrame::Current()) f->StartGame();
-  return true;
-}
-
 // ---------------- the stack ----------------
 
 CubeScript* slidingBlock() {
@@ -65,9 +52,9 @@ void dropNearCentre(int n) {
 
 // A tower of forty blocks with the camera rising, a cut piece falling and the next block sliding in.
 static void BM_StackTallTower(benchmark::State& state) {
-  if (!openGame(state, SceneId::Stack)) return;
+  if (!OpenGame(state, SceneId::Stack)) return;
   for (int n = 0; n < 40; ++n) {
-    playUntil([] { return slidingBlock() != nullptr; });
+    PlayUntil([] { return slidingBlock() != nullptr; });
     dropNearCentre(n);
   }
   int frame = 0, drops = 40;
@@ -86,7 +73,7 @@ BENCHMARK(BM_StackTallTower)->Unit(benchmark::kMillisecond);
 
 // Three balls bouncing while a finger slides the paddle from side to side under them.
 static void BM_PongThreeBalls(benchmark::State& state) {
-  if (!openGame(state, SceneId::Pong)) return;
+  if (!OpenGame(state, SceneId::Pong)) return;
   PongMiniGameScript* pong = PongMiniGameScript::Instance;
   PongMiniGameScript::numberOfLifes = 1 << 20;  // lost balls come back: the measured run never ends
   pong->SpawnBall();
@@ -110,7 +97,7 @@ BENCHMARK(BM_PongThreeBalls)->Unit(benchmark::kMillisecond);
 // The climb: a tap every third of a second, the camera stepping up, obstacles turning, counted, made and
 // removed, wall pieces leapfrogging. The ball is kept by the left wall, clear of the obstacles' arms.
 static void BM_BallJumpClimb(benchmark::State& state) {
-  if (!openGame(state, SceneId::BallJump)) return;
+  if (!OpenGame(state, SceneId::BallJump)) return;
   BallJumpMain* game = BallJumpMain::Instance;
   engine::Rigidbody2D* ball = game->ball()->thisRb;
   const engine::Vector2 middle{360, 640};
@@ -122,7 +109,7 @@ static void BM_BallJumpClimb(benchmark::State& state) {
     ball->SetPosition({game->leftX + 0.8f, ball->position().y});
     ball->SetVelocity({0, ball->velocity().y});  // the kicks' sideways speed would add up
   };
-  playUntil([&] {
+  PlayUntil([&] {
     play();
     return game->score >= 3;
   });
@@ -142,7 +129,7 @@ BENCHMARK(BM_BallJumpClimb)->Unit(benchmark::kMillisecond);
 // Half way down the slope at speed, zig-zagging every two thirds of a second past the pines: near misses
 // popping "+1"s, the trail, the seconds' points. The trunks are taken away so the measured run goes on.
 static void BM_SkiDownTheSlope(benchmark::State& state) {
-  if (!openGame(state, SceneId::Ski)) return;
+  if (!OpenGame(state, SceneId::Ski)) return;
   ChillySkiMain* ski = ChillySkiMain::Instance;
   for (int i = 0; i < ski->bg->childCount(); ++i)
     for (int c = 0; c < ski->bg->GetChild(i)->childCount(); ++c)
@@ -194,9 +181,9 @@ void fillColumns(DropTheBallMain& g) {
 // A full screen of numbered balls with the pet's ball bouncing down through them, bursts at every touch;
 // each time it is back at the top the columns fill again and it is shot a little further along.
 static void BM_DropTheBallFullColumns(benchmark::State& state) {
-  if (!openGame(state, SceneId::DropTheBall)) return;
+  if (!OpenGame(state, SceneId::DropTheBall)) return;
   DropTheBallMain& g = *DropTheBallMain::Instance;
-  playUntil([&] { return g.gameOn; });
+  PlayUntil([&] { return g.gameOn; });
   const float targets[] = {-2.9f, -1.6f, 0.1f, 1.5f, 2.8f};
   int shots = 0, touches = 0;
   bool pressed = false;
@@ -230,7 +217,7 @@ BENCHMARK(BM_DropTheBallFullColumns)->Unit(benchmark::kMillisecond);
 // counted, placed and moving, and a gem's sparkles now and then. The runner passes through what it meets,
 // so the measured run goes on.
 static void BM_GeometryRunnerRun(benchmark::State& state) {
-  if (!openGame(state, SceneId::GeometryRunner)) return;
+  if (!OpenGame(state, SceneId::GeometryRunner)) return;
   GeometryDashMain* game = GeometryDashMain::Instance;
   GeometryDashPlayer* runner = game->runner();
   runner->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
@@ -255,3 +242,33 @@ static void BM_GeometryRunnerRun(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_GeometryRunnerRun)->Unit(benchmark::kMillisecond);
+
+// ---------------- food sorting ----------------
+
+// The last level: five baskets, the fastest food, a sort every 0.8 s so that sorted food flies into its
+// basket while four or five more fall, and now and then the bonus gem floating up. Lives are topped up so
+// the run goes on.
+static void BM_FoodSortingLastLevel(benchmark::State& state) {
+  if (!OpenGame(state, SceneId::FoodSorting)) return;
+  FoodSortingMain& g = *FoodSortingMain::Instance;
+  g.LoadLevel(static_cast<int>(g.levels.size()) - 1);
+  PlayUntil([&] { return g.spawnedObjects.size() >= 4; });
+  int frame = 0, sorted = 0;
+  for (auto _ : state) {
+    FoodSortingMain::numberOfLifes = FoodSortingMain::kLives;
+    if (++frame % 48 == 0) {
+      if (MovingObj* lowest = g.LowestItem()) {
+        g.SortItems(lowest->food);
+        ++sorted;
+      }
+    }
+    DrawnFrame();
+  }
+  int falling = 0;
+  for (const MovingObj* item : g.movingObjects) falling += item->shown() ? 1 : 0;
+  state.counters["sorted"] = sorted;
+  state.counters["shown"] = falling;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_FoodSortingLastLevel)->Unit(benchmark::kMillisecond);
