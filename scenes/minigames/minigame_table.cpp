@@ -8,7 +8,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
   static const std::vector<MiniGameScene> games = {
       {SceneId::EatingGame, "EatingGame", "Eating game", BuildEatingGameScene, false},
       {SceneId::Pong, "Pong", "Pong", BuildPongScene},
-      {SceneId::SpaceShooter, "SpaceShooter", "Space shooter"},
+      {SceneId::SpaceShooter, "SpaceShooter", "Space shooter", BuildSpaceShooterScene},
       {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks", BuildSnakeBlocksScene},
       {SceneId::Football, "Football", "Football"},
       {SceneId::Stack, "Stack", "Stack", BuildStackScene},
