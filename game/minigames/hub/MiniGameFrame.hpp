@@ -141,6 +141,7 @@ class MiniGameFrame : public engine::Component, public MiniGameReport {
 
  private:
   void HandleBackKey();
+  void SettleDoublingVideo();
   void PayFinalEnd();
   void ShowOnly(engine::GameObject* panel);
   engine::Sequence ActivateSecondChance();
