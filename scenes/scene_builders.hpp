@@ -9,6 +9,7 @@ void BuildComingSoonScene(engine::Scene& scene);
 void BuildMiniGameHubScene(engine::Scene& scene);
 void BuildStickBridgeScene(engine::Scene& scene);
 void BuildEatingGameScene(engine::Scene& scene);
+void BuildLevelUpScene(engine::Scene& scene);
 void BuildStackScene(engine::Scene& scene);
 
 }  // namespace petnook
