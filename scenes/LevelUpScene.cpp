@@ -27,7 +27,7 @@ constexpr float kWorldPerMapPixel = 0.01f;
 
 // The path: level 1 near the bottom, the top level just under the view's highest scroll; a rounded
 // zigzag across the map, so neighbouring stones never touch.
-constexpr float kFirstLevelY = -380, kTopLevelY = 2680, kSwing = 240;
+constexpr float kFirstLevelY = -300, kTopLevelY = 2700, kSwing = 240;
 constexpr float kStoneSize = 96, kDigitW = 26, kDigitH = 36;
 constexpr float kPetOnToken = 0.3f;  // of the house's pet size
 
@@ -72,6 +72,8 @@ void scenery(GameObject* map) {
     picture(map, "Cloud", "levelup/cloud", x, y, w, w / 2, 2);
   }
   picture(map, "Hills", "levelup/hills", 0, -560, 780, 470, 3);
+  // Under the hills, for the tallest screens at the bottom of the path.
+  picture(map, "Ground", "levelup/ground", 0, -1100, 780, 640, 3);
 }
 
 // The dots of the path from one stone to the next, leaving the stones themselves clear.
@@ -111,7 +113,6 @@ engine::Camera* view(GameObject* map) {
   auto* go = GameObject::Create("cameraPos", map->transform());
   auto* cam = go->AddComponent<engine::Camera>();
   cam->orthographic = true;
-  cam->orthographicSize = 6.4f;  // 1280 map pixels top to bottom
   cam->depth = 10;               // over the house's camera
   cam->backgroundColor = engine::Color::Hex(0xBFE3F7);
   return cam;

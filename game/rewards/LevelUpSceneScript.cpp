@@ -56,7 +56,7 @@ void LevelUpSceneScript::Awake() {
   Instance = this;
   camera_ = cameraPos ? cameraPos->GetComponent<engine::Camera>() : nullptr;
   s_settings = settingsCanvas;
-  ApplyLayout();
+  ApplyLayout();  // (the view's width too)
   s_canvas = canvas;
   s_camera = cameraPos;
   ui::SetActive(closeButton, false);
@@ -95,6 +95,10 @@ void LevelUpSceneScript::OnEnable() { scrollCamera = false; }
 
 void LevelUpSceneScript::ApplyLayout() {
   const float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(std::max(1, engine::Screen::height));
+  // The map is seen as wide as the interface over it, whatever the screen's shape: a taller screen shows
+  // more of the path, a wider one less.
+  if (camera_ && canvas && aspect > 0)
+    camera_->orthographicSize = viewWidth / 2 * canvas->transform()->localScale.y / aspect;
   for (const AspectLayout& l : layouts) {
     if (aspect <= l.above || aspect >= l.below) continue;
     ui::SetAnchoredPosition(closeButton, l.closeButton);
@@ -114,6 +118,13 @@ void LevelUpSceneScript::SetOffset(GameObject* go, Vector2 offset) const {
 }
 
 float LevelUpSceneScript::ViewHeight() const { return cameraPos ? cameraPos->transform()->localPosition.y : 0; }
+
+int LevelUpSceneScript::TokenLevel() const {
+  engine::Transform* on = character ? character->transform()->parent() : nullptr;
+  for (size_t i = 0; i < levelUpPositions.size(); ++i)
+    if (on && levelUpPositions[i] && levelUpPositions[i]->transform() == on) return static_cast<int>(i);
+  return -1;
+}
 
 bool LevelUpSceneScript::SettingsMenuResting() const { return true; }
 
@@ -159,7 +170,10 @@ void LevelUpSceneScript::Scroll() {
   const Vector2 now = Input::mousePosition();
   if (!oldTouchPositionsM[0]) oldTouchPositionsM[0] = now;
   // Screen pixels to the map's reference pixels, up the map as the finger pulls down.
-  const float perPixel = camera_ ? 2 * camera_->orthographicSize * 100 / static_cast<float>(std::max(1, engine::Screen::height)) : 1;
+  const float mapScale = canvas ? canvas->transform()->localScale.y : 1;
+  const float perPixel = camera_ && mapScale > 0
+                             ? 2 * camera_->orthographicSize / mapScale / static_cast<float>(std::max(1, engine::Screen::height))
+                             : 1;
   const Vector2 delta = (*oldTouchPositionsM[0] - now) * perPixel;
   scrolledThisTouch_ += std::abs(delta.y);
   Vector3& view = cameraPos->transform()->localPosition;
@@ -210,7 +224,6 @@ void LevelUpSceneScript::ShowSpecificLevelBonuses(int id) {
   ui::SetActive(settingsCanvas, false);
   ui::SetActive(canvas, false);
   ui::SetActive(cameraPos, false);
-  ui::SetActive(levelButtons, false);
   LevelManagerScript::_StaticLVLPOPUP(id);
   reward_sounds::Click();
 }

@@ -52,6 +52,7 @@ class LevelUpSceneScript : public engine::Component {
     engine::Vector2 closeButton, bottomMenu;
   };
   std::vector<AspectLayout> layouts;
+  float viewWidth = 720;         // of the map, as wide as the interface over it
   float viewStartHeight = 4000;  // the view comes down from above the map
   float viewDepth = -50;
   float viewSpeed = 3500;        // per second
@@ -96,6 +97,8 @@ class LevelUpSceneScript : public engine::Component {
 
   // ---- for the runner and tests ----
   float ViewHeight() const;
+  // The level whose position the pet stands on (or jumps to); -1 when it stands on none.
+  int TokenLevel() const;
   // The settings menu is down and still (scrolling and taps on the map are the player's then).
   bool SettingsMenuResting() const;
   static void Reset();

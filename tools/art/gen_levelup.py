@@ -29,9 +29,10 @@ def sky():
 def hills():
     """The bottom of the map: rolling hills with a few trees and flowers, where the path begins."""
     w, h = 760, 460
-    body = path(f'M0 150Q140 70 300 130T620 110Q700 100 {w} 130V{h}H0Z', P['leafLight'], 'ink', W)
-    body += path(f'M0 250Q180 170 380 230T{w} 210V{h}H0Z', P['leaf'], 'ink', W)
-    body += path(f'M0 350Q220 290 420 340T{w} 330V{h}H0Z', P['leafDark'], 'ink', W, opacity=0.9)
+    # Each hill runs past the picture's bottom and sides, so no outline shows where the ground goes on.
+    body = path(f'M-8 150Q140 70 300 130T620 110Q700 100 {w + 8} 130V{h + 8}H-8Z', P['leafLight'], 'ink', W)
+    body += path(f'M-8 250Q180 170 380 230T{w + 8} 210V{h + 8}H-8Z', P['leaf'], 'ink', W)
+    body += path(f'M-8 350Q220 290 420 340T{w + 8} 330V{h + 8}H-8Z', P['leafDark'], 'ink', W)
     for x, y, s in ((90, 150, 1.0), (650, 120, 0.85), (520, 205, 0.7)):
         body += rect(x - 8 * s, y - 10 * s, 16 * s, 60 * s, 6 * s, P['woodDark'], 'ink', LINE_S)
         body += circle(x, y - 34 * s, 44 * s, P['leaf'], 'ink', W)
@@ -43,6 +44,11 @@ def hills():
             body += circle(x + 7 * math.cos(a), y + 7 * math.sin(a), 6, P[col], 'ink', 2)
         body += circle(x, y, 4, P['gold'], 'ink', 2)
     return svg(w, h, body)
+
+
+def ground():
+    """The hills' darkest green, stretched under them."""
+    return svg(16, 16, rect(0, 0, 16, 16, 0, P['leafDark']))
 
 
 def cloud():
@@ -150,6 +156,7 @@ def gear_badge():
 def generate():
     write('sky', sky())
     write('hills', hills())
+    write('ground', ground())
     write('cloud', cloud())
     write('twinkle', twinkle())
     write('path_dot', path_dot())
