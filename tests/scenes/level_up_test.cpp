@@ -132,6 +132,9 @@ TEST_F(LevelUpTest, ReachingLevelTwoThePetJumpsFromOneToTwoAndThePopupMarksWhatI
   EXPECT_EQ(M::totalCoins, coins + M::currentLevel.coinBonus);  // paid by the level-up, not the popup
   // Level 2 unlocks blue eyes, a beanie and the pirate outfit: a slot and a new item each.
   EXPECT_EQ(Slots(), (std::vector<std::string>{"Blue Eyes", "Mint Beanie", "Pirate"}));
+  // Its appearance called the whoosh five times, of which the last three (a slot each) sound.
+  EXPECT_EQ(Popup()->timesCalled, 5);
+  EXPECT_EQ(Popup()->timesToskip, 2);
   auto after = Counters();
   for (const char* key : {"newEyesNO", "newHatsNO", "newOutfitsNo"}) {
     EXPECT_EQ(after[key], before.at(key) + 1) << key;
