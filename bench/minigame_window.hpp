@@ -6,11 +6,16 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/window.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/SceneId.hpp"
+#include "game/minigames/hub/MiniGameFrame.hpp"
 #include "scenes/game_boot.hpp"
 
 namespace petnook::bench {
@@ -39,6 +44,22 @@ inline void DrawnFrame() {
   SDL_Rect one{0, 0, 1, 1};
   SDL_RenderReadPixels(engine::Window::renderer()->sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
   benchmark::DoNotOptimize(px);
+}
+
+// Runs frames without drawing them until `done` holds (at most `frames`): playing into a busy moment.
+inline void PlayUntil(const std::function<bool()>& done, int frames = 600) {
+  engine::Engine::SetRenderEnabled(false);
+  for (int i = 0; i < frames && !done(); ++i) engine::Engine::RunFrame(kFrame);
+  engine::Engine::SetRenderEnabled(true);
+}
+
+// The window, the game booted, the game's scene open and a run started.
+inline bool OpenGame(benchmark::State& state, SceneId id) {
+  if (!OpenWindowAndBoot(state)) return false;
+  engine::SceneManager::LoadScene(Index(id));
+  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
+  if (MiniGameFrame* f = MiniGameFrame::Current()) f->StartGame();
+  return true;
 }
 
 inline void CountDrawing(benchmark::State& state) {

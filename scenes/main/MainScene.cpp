@@ -19,6 +19,7 @@
 #include "scenes/main/prompts_ui.hpp"
 #include "scenes/main/recording_room.hpp"
 #include "scenes/main/wardrobe_room.hpp"
+#include "scenes/main/shower_room.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
 
@@ -174,8 +175,13 @@ void BuildMainScene(engine::Scene&) {
   menus::BuildRoomButtons(canvas, *l);
   menus::BuildRoomMenus(canvas, *l);
   InventoryManager* furnishing = furnishing::BuildFurnishing(canvas, *l);
+<<<<<<< HEAD
   AssetManagerScript* wardrobe = wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
   level_up::LinkHouse(*l, *furnishing, *wardrobe);
+=======
+  wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
+  shower::BuildShowerRoom(*l);
+>>>>>>> main
   native_ads::BuildNativeAds(canvas, *l);
   kitchen_scene::BuildKitchen(canvas, *l);
   menus::BuildExitMenu(canvas, *l);

@@ -2,10 +2,13 @@
 // block and cut-piece templates, the colour gradient, the sky and clouds, and the pet watching, on the
 // shared frame. The tower stands turned by -135 degrees so that its +z and -x faces and its top face the
 // camera, which looks down on it at 30 degrees.
+#include <cmath>
+
 #include "engine/core/random.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/minigames/hub/FrameBuild.hpp"
+#include "game/minigames/hub/WrapAroundCamera.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
 #include "game/minigames/stack/StackMain.hpp"
 #include "scenes/scene_builders.hpp"
@@ -102,25 +105,34 @@ engine::Gradient blockColours() {
   return engine::Gradient(keys, {{1, 0}, {1, 1}});
 }
 
-// The lawn under the tower, the pet sitting on it, and clouds all the way up, turned to the camera.
-void buildScenery(Quaternion facing) {
+// The lawn under the tower, the pet sitting on it, and the clouds, turned to the camera.
+void buildScenery(GameObject* cam, Quaternion facing) {
   GameObject* lawn = SpriteObject("Lawn", nullptr, WorldSprite("art/minigames/stack/lawn", {0.5f, 250.0f / 420}, kPixelsPerUnit),
                                   {0, -0.5f - kPlinthHeight, 0}, -10);
   lawn->transform()->localRotation = facing;
   GameObject* pet = SpriteObject("Pet", nullptr, WorldSprite("art/pet/pet_full", {180.0f / 410, 30.0f / 520}, kPixelsPerUnit * 3.2f),
                                  {-3.6f, -0.5f - kPlinthHeight, -3.6f}, 1000);
   pet->transform()->localRotation = facing;
+  // A few clouds come round again and again as the camera climbs with the tower, behind it at z 8, where
+  // the middle of the view lies lower than at the tower (the camera looks down).
+  constexpr float kCloudZ = 8;
+  auto* sky = cam->AddComponent<WrapAroundCamera>();
+  sky->span = 3 * kViewHalfHeight;
+  const float middle = kLookAt.y - kCloudZ * std::tan(kPitch * engine::kDeg2Rad);
+  sky->centreBelow = cam->transform()->position().y - middle;
   auto cloud = WorldSprite("art/minigames/stack/cloud", {0.5f, 0.5f}, kPixelsPerUnit);
-  float y = 4;
-  for (int i = 0; i < 60; ++i) {
+  const int clouds = 5;
+  for (int i = 0; i < clouds; ++i) {
     const float x = (i % 2 ? 1.0f : -1.0f) * engine::Random::Range(2.0f, 5.0f);
-    GameObject* c = SpriteObject("Cloud", nullptr, cloud, {x, y, 8}, -90);
+    const float y = middle - sky->span / 2 + sky->span * (static_cast<float>(i) + 0.5f) / clouds;
+    GameObject* c = SpriteObject("Cloud", nullptr, cloud, {x, y, kCloudZ}, -90);
     c->transform()->localRotation = facing;
     const float s = engine::Random::Range(0.6f, 1.1f);
     c->transform()->localScale = {s, s, 1};
-    y += engine::Random::Range(4.0f, 8.0f);
+    sky->items.push_back(c->transform());
   }
 }
+
 // The sky the camera carries: a gradient drawn from vertex colours (a full-screen picture would cost the
 // frame a whole screen of texture reads), with the sun and a few stars over it.
 void buildSky(Transform* cam) {
@@ -162,7 +174,7 @@ void BuildStackScene(engine::Scene&) {
   auto* game = cam->AddComponent<StackMain>();
   buildTower(*game);
   game->cubeGradient = blockColours();
-  buildScenery(facing);
+  buildScenery(cam, facing);
 
   frame_build::Sounds(*game, cam, "music/stackMusic");
   game->stackInPlace = frame_build::GameClip("stack/stackInPlace");

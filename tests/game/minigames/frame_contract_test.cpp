@@ -85,13 +85,15 @@ TEST_P(FrameContract, TheBackKeyGoesThroughItsPanels) {
   Click("ResumeGame");
   EXPECT_EQ(engine::Time::timeScale, 1);
   EndRun(3, 0);
-  // On the game-over menu the back key brings the pause panel while the clock keeps running.
+  // On the game-over menu the back key brings the pause panel while the clock keeps running (it stops in a
+  // game whose display stays under the menu, as in play).
   harness->Back();
   EXPECT_TRUE(Shown("exitMenu"));
   EXPECT_TRUE(Shown("gameOverMenu"));
-  EXPECT_EQ(engine::Time::timeScale, 1);
+  EXPECT_EQ(engine::Time::timeScale, Frame()->rules.hudUnderGameOver ? 0 : 1);
   harness->Back();
   EXPECT_FALSE(Shown("exitMenu"));
+  EXPECT_EQ(engine::Time::timeScale, 1);
   // On the start menu it leads home.
   OpenGame();
   const bool asks = Frame()->rules.homeInterstitial;
