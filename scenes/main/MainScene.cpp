@@ -175,13 +175,9 @@ void BuildMainScene(engine::Scene&) {
   menus::BuildRoomButtons(canvas, *l);
   menus::BuildRoomMenus(canvas, *l);
   InventoryManager* furnishing = furnishing::BuildFurnishing(canvas, *l);
-<<<<<<< HEAD
   AssetManagerScript* wardrobe = wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
   level_up::LinkHouse(*l, *furnishing, *wardrobe);
-=======
-  wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
   shower::BuildShowerRoom(*l);
->>>>>>> main
   native_ads::BuildNativeAds(canvas, *l);
   kitchen_scene::BuildKitchen(canvas, *l);
   menus::BuildExitMenu(canvas, *l);
