@@ -19,7 +19,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::BallJump, "BallJump", "Ball jump", BuildBallJumpScene},
       {SceneId::BallShoot, "BallShoot", "Ball shoot"},
       {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
-      {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner"},
+      {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner", BuildGeometryRunnerScene},
       {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw"},
   };
   return games;
