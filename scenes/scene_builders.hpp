@@ -17,5 +17,6 @@ void BuildBallJumpScene(engine::Scene& scene);
 void BuildDropTheBallScene(engine::Scene& scene);
 void BuildSkiScene(engine::Scene& scene);
 void BuildFoodSortingScene(engine::Scene& scene);
+void BuildBallShootScene(engine::Scene& scene);
 
 }  // namespace petnook
