@@ -8,7 +8,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
   static const std::vector<MiniGameScene> games = {
       {SceneId::EatingGame, "EatingGame", "Eating game", BuildEatingGameScene, false},
       {SceneId::Pong, "Pong", "Pong", BuildPongScene},
-      {SceneId::SpaceShooter, "SpaceShooter", "Space shooter"},
+      {SceneId::SpaceShooter, "SpaceShooter", "Space shooter", BuildSpaceShooterScene},
       {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks", BuildSnakeBlocksScene},
       {SceneId::Football, "Football", "Football"},
       {SceneId::Stack, "Stack", "Stack", BuildStackScene},
@@ -19,7 +19,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::BallJump, "BallJump", "Ball jump", BuildBallJumpScene},
       {SceneId::BallShoot, "BallShoot", "Ball shoot", BuildBallShootScene},
       {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
-      {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner"},
+      {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner", BuildGeometryRunnerScene},
       {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw"},
   };
   return games;

@@ -118,6 +118,13 @@ const std::vector<Recipe>& MusicRecipes() {
                            74, 72, 69, 74, 77, -1, 74, -1, 79, 77, 76, 74, 71, -1, 67, -1},
                           Wave::Square,
                           true}),
+      // The space shooter: driving minor-key arpeggios over a steady beat.
+      song("spaceMusic", {128,
+                          {{57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {52, 56, 59}},
+                          {69, 72, 76, 72, 69, 72, 76, 81, 65, 69, 72, 69, 65, 69, 72, 77,
+                           67, 71, 74, 71, 67, 71, 74, 79, 64, 68, 71, 68, 76, -1, 71, -1},
+                          Wave::Pulse25,
+                          true}),
       // Drop the ball: a bouncy, playful skip with a plucked lead, for aiming and watching it bounce.
       song("dropTheBallMusic", {112,
                                 {{65, 69, 72}, {62, 65, 69}, {70, 74, 77}, {72, 76, 79}},
