@@ -19,5 +19,6 @@ void BuildDropTheBallScene(engine::Scene& scene);
 void BuildSkiScene(engine::Scene& scene);
 void BuildFoodSortingScene(engine::Scene& scene);
 void BuildGeometryRunnerScene(engine::Scene& scene);
+void BuildBallShootScene(engine::Scene& scene);
 
 }  // namespace petnook

@@ -139,6 +139,13 @@ const std::vector<Recipe>& MusicRecipes() {
                                  74, -1, 77, 76, 74, -1, 71, -1, 74, 76, 77, -1, 79, -1, -1, -1},
                                 Wave::Sine,
                                 true}),
+      // Ball shoot: a brassy march that climbs, bar by bar, with the cannons.
+      song("ballShootMusic", {116,
+                              {{62, 66, 69}, {64, 67, 71}, {66, 69, 73}, {67, 71, 74}},
+                              {74, -1, 74, 76, 78, -1, 74, -1, 76, -1, 76, 78, 79, -1, 76, -1,
+                               78, -1, 78, 79, 81, -1, 78, -1, 79, 81, 83, -1, 86, -1, -1, -1},
+                              Wave::Square,
+                              true}),
       // Pong: a bouncy back-and-forth, its lead leaping like a ball off the cushion.
       song("pongMusic", {120,
                          {{60, 64, 67}, {57, 60, 64}, {65, 69, 72}, {67, 71, 74}},
