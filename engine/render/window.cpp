@@ -212,8 +212,15 @@ void Window::HandleEvent(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Engine::Quit();
       // What was on screen may be gone: draw again even while idle.
       if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         FramePacing::RequestRedraw();
+        if (st().renderer) st().renderer->RedrawWhole();
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      FramePacing::RequestRedraw();
+      if (st().renderer) st().renderer->RedrawWhole();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -270,10 +277,13 @@ void runFrame(float seconds, bool draw, double began) {
   shapeWindow();
   ++s.stats.framesRun;
   if (Renderer* r = s.renderer.get(); r && draw && s.drawn) {
-    r->Present();
-    ++s.stats.framesDrawn;
     const Renderer::Stats& drawn = r->lastFrameStats();
-    s.stats.pixelsDrawn += drawn.pixels;
+    // A frame that changed nothing leaves the one shown on screen.
+    if (!drawn.unchanged) {
+      r->Present();
+      ++s.stats.framesDrawn;
+      s.stats.pixelsDrawn += drawn.pixels;
+    }
     FramePacing::NoteDrawn(began, drawn.motion, drawn.changed);
   }
   s.drawThisFrame = true;
