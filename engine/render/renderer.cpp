@@ -8,6 +8,9 @@
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
@@ -76,11 +79,17 @@ constexpr int kPageSize = 2048;
 // Pages after the first hold what didn't fit in it; smaller, they grow memory in smaller steps.
 constexpr int kMorePageSize = 1024;
 int pageSize(size_t index) { return index == 0 ? kPageSize : kMorePageSize; }
-constexpr int kTextBand = 640;   // rows at the bottom of the first page that hold rendered text
+// Rows at the bottom of the first page that hold rendered text: a screen's labels take a hundred or two;
+// the rest of the page holds pictures, so that fewer pages are needed.
+constexpr int kTextBand = 384;
 constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
-constexpr size_t kMaxPages = 3;  // 24 MB of packed pictures
+constexpr size_t kMaxPages = 2;  // 20 MB of packed pictures
 constexpr uint64_t kStartOverEveryMs = 10000;
 constexpr uint64_t kUnusedPictureMs = 20000;
+// Large pictures (of their own) are kept within this: past it, those not drawn for a while go at once,
+// least recently drawn first (a room left, the scene before), and are decoded again if shown again.
+constexpr size_t kOwnPictureBudget = 6u << 20;
+constexpr uint64_t kRecentlyDrawnMs = 500;
 constexpr uint64_t kUnreadPixelsMs = 30000;
 }  // namespace
 
@@ -1020,6 +1029,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     }
   }
   if (!t.gpu_) {
+    KeepOwnPicturesWithinBudget(static_cast<size_t>(t.width_) * t.height_ * 4);
     t.gpu_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width_, t.height_);
     if (!t.gpu_) return nullptr;
     impl_->Touched(t.gpu_);
@@ -1052,7 +1062,7 @@ void Renderer::DropUnusedPictures() {
   if (im.nowMs - im.lastSweepMs < 2000) return;
   im.lastSweepMs = im.nowMs;
   // Copies in memory of pictures read for their pixels (what a tap touches) go too when long unread.
-  Texture::ReleaseUnreadPixels(im.nowMs, kUnreadPixelsMs);
+  bool released = Texture::ReleaseUnreadPixels(im.nowMs, kUnreadPixelsMs);
   for (auto it = im.resident.begin(); it != im.resident.end();) {
     auto t = it->lock();
     if (!t || t->gpuRenderer_ != id_ || !t->gpu_) {
@@ -1065,10 +1075,44 @@ void Renderer::DropUnusedPictures() {
       t->gpu_ = nullptr;
       t->gpuVersion_ = 0;
       it = im.resident.erase(it);
+      released = true;
       continue;
     }
     ++it;
   }
+  // A room just left was still drawn when the next one's pictures came: now it can make room.
+  const size_t before = im.resident.size();
+  KeepOwnPicturesWithinBudget(0);
+  released |= im.resident.size() < before;
+#ifdef __GLIBC__
+  // What was let go leaves holes in the heap; they go back to the system.
+  if (released) malloc_trim(0);
+#endif
+}
+
+void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
+  auto& im = *impl_;
+  size_t bytes = adding;
+  std::vector<std::shared_ptr<Texture>> own;
+  for (const auto& w : im.resident)
+    if (auto t = w.lock(); t && t->gpu_ && t->gpuRenderer_ == id_ && t->atlasX_ < 0) {
+      bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+      own.push_back(std::move(t));
+    }
+  if (bytes <= kOwnPictureBudget) return;
+  std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a->lastDrawnMs_ < b->lastDrawnMs_; });
+  for (const auto& t : own) {
+    // What was drawn lately is likely on screen (and this frame's geometry may use it).
+    if (bytes <= kOwnPictureBudget || t->lastDrawnMs_ + kRecentlyDrawnMs > im.nowMs) break;
+    bytes -= static_cast<size_t>(t->width_) * t->height_ * 4;
+    im.Destroy(t->gpu_);
+    t->gpu_ = nullptr;
+    t->gpuVersion_ = 0;
+  }
+  std::erase_if(im.resident, [](const std::weak_ptr<Texture>& w) {
+    const auto t = w.lock();
+    return !t || !t->gpu_;
+  });
 }
 
 size_t Renderer::pictureBytes() const {

@@ -175,6 +175,8 @@ class Renderer {
   void BeginFrame();
   void RunPasses();
   void DropUnusedPictures();
+  // Before a large picture of its own goes to the GPU: makes room for `adding` bytes.
+  void KeepOwnPicturesWithinBudget(size_t adding);
   bool PreparePictures();
   void EndFrame();
   // `last`: the frame's final flush (what it drew is known in full).

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/engine.hpp"
 #include "engine/core/input.hpp"
@@ -148,6 +151,12 @@ bool Window::Open(const WindowOptions& options) {
     s.open = true;
     return true;
   }
+#ifdef __GLIBC__
+  // Pictures, decoded sounds and the GPU driver's textures (a software driver keeps them in this process)
+  // come and go with rooms and scenes. Blocks this large are mapped on their own, so what they free goes
+  // back to the system at once, rather than the heap growing to its highest mark and staying there.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Debug::Log(std::string("Could not start video: ") + SDL_GetError());
     return false;
