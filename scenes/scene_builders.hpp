@@ -20,5 +20,6 @@ void BuildSkiScene(engine::Scene& scene);
 void BuildFoodSortingScene(engine::Scene& scene);
 void BuildGeometryRunnerScene(engine::Scene& scene);
 void BuildBallShootScene(engine::Scene& scene);
+void BuildCubeEscapeScene(engine::Scene& scene);
 
 }  // namespace petnook

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include <limits>
 #include <set>
@@ -49,6 +52,15 @@ TEST(Mathf, ApproximatelyUsesRelativeToleranceWithAFloor) {
   EXPECT_TRUE(Mathf::Approximately(1e6f, 1e6f + 0.5f));
   EXPECT_FALSE(Mathf::Approximately(0.0f, 1e-40f * 100));
   EXPECT_TRUE(Mathf::Approximately(0.0f, std::numeric_limits<float>::denorm_min() * 7));
+#if defined(__SSE__)
+  // As in the game's process, where a library turns on flush-to-zero and denormals-are-zero at load.
+  const unsigned csr = _mm_getcsr();
+  _mm_setcsr(csr | 0x8040);
+  volatile float zero = 0;
+  EXPECT_TRUE(Mathf::Approximately(zero, zero));
+  EXPECT_TRUE(Mathf::Approximately(-zero, zero));
+  _mm_setcsr(csr);
+#endif
 }
 
 TEST(Mathf, LerpInverseLerpMoveTowards) {
