@@ -23,10 +23,12 @@ std::string art(const std::string& name) { return "art/minigames/cubeescape/" + 
 constexpr float kThickness = 1.2f;   // the first track's and the cube's width
 constexpr float kFirstLength = 10;   // the first track, straight up from under the cube
 
-// A track: a unit square (stretched by the game) over its shadow.
+// A track: a unit square (stretched by the game) over its ink rim and its shadow. Every rim is drawn under
+// every track, so where two tracks overlap the outline runs round both as one way.
 GameObject* makeTrack(engine::Transform* parent) {
-  GameObject* t = SpriteObject("Track", parent, WorldSprite(art("track"), {0.5f, 0.5f}, 64), {}, 2);
+  GameObject* t = SpriteObject("Track", parent, WorldSprite(art("track"), {0.5f, 0.5f}, 64), {}, 3);
   SpriteObject("Shadow", t->transform(), WorldSprite(art("track_shadow"), {0.5f, 0.5f}, 64), {}, 1);
+  SpriteObject("Edge", t->transform(), WorldSprite(art("track_edge"), {0.5f, 0.5f}, 64), {}, 2);
   return t;
 }
 
@@ -50,7 +52,7 @@ engine::ParticleSystem* trail() {
   p->shapeRadius = 0.4f;
   p->startLifetime = {0.4f, 0.8f};
   p->startSpeed = {0.8f, 2};
-  p->startSize = {0.14f, 0.26f};
+  p->startSize = {0.24f, 0.4f};
   p->sizeOverLifetimeEnabled = true;
   p->sizeOverLifetime = engine::AnimationCurve::Linear(0, 1, 1, 0.1f);
   p->sprite = WorldSprite(art("spark"), {0.5f, 0.5f});

@@ -190,11 +190,15 @@ void CubeEscapeMainScript::GenerateNewTrack() {
   }
 }
 
-// A track's soft shadow lies a fixed distance under it in the world, whatever the track's size.
+// A track's soft shadow lies a fixed distance under it in the world, and its ink rim keeps one width,
+// whatever the track's size (thinner on the thinnest tracks, so they still read as paths).
 void CubeEscapeMainScript::ShadeTrack(engine::Transform* track) {
-  if (track->childCount() == 0) return;
   const engine::Vector3 s = track->lossyScale();
-  track->GetChild(0)->localPosition = {0.06f / s.x, -0.12f / s.y, 0};
+  if (track->childCount() > 0) track->GetChild(0)->localPosition = {0.06f / s.x, -0.12f / s.y, 0};
+  if (track->childCount() > 1) {
+    const float rim = std::min(kRimWidth, kRimShare * std::min(s.x, s.y));
+    track->GetChild(1)->localScale = {1 + 2 * rim / s.x, 1 + 2 * rim / s.y, 1};
+  }
 }
 
 // ---------------- effects ----------------

@@ -33,6 +33,7 @@ class CubeEscapeMainScript : public MiniGameFrame {
   static constexpr float kGemSmallestCube = 0.2f;
   static constexpr int kGemPercent = 10;
   static constexpr float kGemScale = 0.75f;
+  static constexpr float kRimWidth = 0.05f, kRimShare = 0.08f;  // a track's ink rim: world units, of its width
 
   CubeEscapeMainScript();
   ~CubeEscapeMainScript() override;

@@ -17,6 +17,12 @@ def track():
     return svg(64, 64, rect(0, 0, 64, 64, 0, P['paper']))
 
 
+def track_edge():
+    """The ink rim a little larger than each track and drawn under every track, so the paths that meet read
+    as one outlined way."""
+    return svg(64, 64, rect(0, 0, 64, 64, 0, P['ink']))
+
+
 def track_shadow():
     return svg(64, 64, rect(0, 0, 64, 64, 0, P['ink'], opacity=0.22))
 
@@ -51,6 +57,7 @@ def spark():
 
 def generate():
     write('track', track())
+    write('track_edge', track_edge())
     write('track_shadow', track_shadow())
     write('cube', cube())
     write('flash', flash())

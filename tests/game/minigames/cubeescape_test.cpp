@@ -167,4 +167,25 @@ TEST_F(CubeEscapeTest, TheGemIsPickedUpOnTheWay) {
   EXPECT_EQ(G()->RunGems(), 1);
 }
 
+// A run several cuts in, drawn as a player sees it, from the game's own pictures (PETNOOK_RENDER_SHOTS keeps
+// the frames): the cube thinner, three tracks in view with their rims, the flash of a perfect tap.
+TEST_F(CubeEscapeTest, ARunIsDrawnFromItsOwnPictures) {
+  ASSERT_TRUE(engine::Window::Open({.headless = true}));
+  StartRun();
+  for (int turn = 0; turn < 5; ++turn) TapAt(G()->distanceCheckFactor * 0.4f);
+  // A gem ahead on the track the cube is on.
+  engine::Transform* gem = G()->collectableGem;
+  const engine::Vector3 ahead = engine::Vector3::Lerp(G()->player->position(), G()->newTrack->position(), 0.3f);
+  gem->SetPosition({ahead.x, ahead.y, gem->position().z});
+  gem->localScale = {0.6f, 0.6f, 1};
+  gem->gameObject()->SetActive(true);
+  harness->Seconds(0.3);
+  EXPECT_FALSE(Shot("cubeescape_cut").empty());
+  TapAt(0);
+  harness->Frames(2);
+  EXPECT_TRUE(G()->scaleUpParticles->activeSelf());
+  EXPECT_FALSE(Shot("cubeescape_perfect").empty());
+  engine::Window::Close();
+}
+
 }  // namespace
