@@ -17,6 +17,8 @@
 #include "game/core/SceneId.hpp"
 #include "game/minigames/balljump/BallJumpMain.hpp"
 #include "game/minigames/balljump/BallJumpPlayer.hpp"
+#include "game/minigames/ballshoot/BallShootMain.hpp"
+#include "game/minigames/ballshoot/CannonScript.hpp"
 #include "game/minigames/droptheball/DropTheBallMain.hpp"
 #include "game/minigames/droptheball/UpMovingBalls.hpp"
 #include "game/minigames/foodsorting/FoodSortingMain.hpp"
@@ -272,3 +274,34 @@ static void BM_FoodSortingLastLevel(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_FoodSortingLastLevel)->Unit(benchmark::kMillisecond);
+
+// ---------------- ball shoot ----------------
+
+// The climb: a finger pulls back for a third of a second (the barrel turning, the dots laid out every
+// frame), lets go (the shot's puff), the ball flies up the shaft; 0.8 s on, it is caught, the cannons swap
+// and jump, the camera climbs after them and wall pieces leapfrog.
+static void BM_BallShootClimb(benchmark::State& state) {
+  if (!OpenGame(state, SceneId::BallShoot)) return;
+  BallShootMain& g = *BallShootMain::Instance;
+  PlayUntil([&] { return g.gameOn; });
+  const engine::Vector2 press{360, 640};
+  int frame = 0, catches = 0;
+  for (auto _ : state) {
+    const int beat = frame++ % 90;
+    const float pull = static_cast<float>(std::min(beat, 20)) * 8;
+    if (beat == 0) engine::Input::Queue(engine::InputEvent::Down(press));
+    if (beat > 0 && beat < 20) engine::Input::Queue(engine::InputEvent::Moved({press.x - pull, press.y - 2 * pull}));
+    if (beat == 20) engine::Input::Queue(engine::InputEvent::Up({press.x - pull, press.y - 2 * pull}));
+    if (beat == 68 && CannonScript::isBallThrown) {
+      CannonScript* other = BallShootMain::currentActiveCannon == g.cannon0 ? g.cannon1 : g.cannon0;
+      g.BallCaught(*other);
+      ++catches;
+    }
+    DrawnFrame();
+  }
+  state.counters["catches"] = catches;
+  state.counters["height"] = g.transform()->position().y;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_BallShootClimb)->Unit(benchmark::kMillisecond);

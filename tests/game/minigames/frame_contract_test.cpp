@@ -36,6 +36,12 @@ class FrameContract : public MiniGameTest, public ::testing::WithParamInterface<
     ASSERT_TRUE(RunUntilOver()) << "no game-over menu";
   }
   bool Doubling() const { return Frame()->rules.ending == MiniGameFrame::Ending::Doubling; }
+  // Again from the game-over menu; a reload game's new scene gets its first frame, where the run starts.
+  void ReplayRun() {
+    const bool reload = Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload;
+    Click("Replay");
+    if (reload) harness->Frames(2);
+  }
 };
 
 TEST_P(FrameContract, OpensOnItsStartMenuWithTheSwitchesApplied) {
@@ -104,6 +110,45 @@ TEST_P(FrameContract, TheBackKeyGoesThroughItsPanels) {
   EXPECT_EQ(Interstitials() - before, asks ? 1 : 0);
 }
 
+// A notification on screen (a video that went wrong) takes the back key first, as in the house; then the
+// panels go on as before.
+TEST_P(FrameContract, TheBackKeyClosesAnOpenNotificationFirst) {
+  OpenGame();
+  StartRun();
+  EndRun(2, 0);
+  ASSERT_NE(PopUpManagerScript::Instance, nullptr);
+  PopUpManagerScript::Instance->ShowNotificationPopup(MiniGameFrame::kVideoFailedMessage);
+  harness->Frames(1);
+  ASSERT_TRUE(PopUpManagerScript::Instance->FirstOpenPopup().has_value());
+  harness->Back();
+  harness->Frames(30);
+  EXPECT_FALSE(PopUpManagerScript::Instance->FirstOpenPopup().has_value());
+  EXPECT_FALSE(Shown("exitMenu")) << "no pause panel hidden under the notification";
+  EXPECT_TRUE(Shown("gameOverMenu"));
+  harness->Back();
+  EXPECT_TRUE(Shown("exitMenu"));
+}
+
+// Every button of the frame's panels clicks, as the back key does.
+TEST_P(FrameContract, ItsButtonsClick) {
+  OpenGame();
+  harness->Seconds(1);  // past the opening menu sound
+  MiniGameFrame* f = Frame();
+  f->clickSound = engine::AudioClip::Create("testClick", 88200, 1, 44100);  // two seconds: still sounding when asked
+  auto clicks = [&](const std::string& button) {
+    f->effectsAsrc->Stop();  // whatever else was sounding
+    Click(button);
+    return f->effectsAsrc->isPlaying();
+  };
+  EXPECT_TRUE(clicks("StartGame"));
+  EXPECT_TRUE(clicks("PauseGame"));
+  EXPECT_TRUE(clicks("ResumeGame"));
+  EndRun(3, 0);
+  if (Frame()->rules.replay == MiniGameFrame::ReplayKind::InScene) {
+    EXPECT_TRUE(clicks("Replay"));
+  }
+}
+
 TEST_P(FrameContract, ARunPaysOnceIntoTheBalancesAndCheersThePetUp) {
   OpenGame();
   StartRun();
@@ -128,7 +173,7 @@ TEST_P(FrameContract, ARunPaysOnceIntoTheBalancesAndCheersThePetUp) {
   EXPECT_EQ(CoinAndLevelManager::totalCoins, kCoins + coins);
   // Happiness never passes 1.
   S_HappinesManager::currentHappinesLevel = 0.95f;
-  Click("Replay");
+  ReplayRun();
   EndRun(1, 0);
   EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, 1.0f);
 }
@@ -143,7 +188,7 @@ TEST_P(FrameContract, TheDoublingVideoDoublesOnceAndOnlyARunThatEarnedCoins) {
   EXPECT_EQ(Shown("watchVideoButton"), Frame()->rules.offerWhenOnlyGems);
   // A run with coins gets the offer; the video doubles it once.
   AnswerVideoAvailable(true);
-  Click("Replay");
+  ReplayRun();
   EndRun(6, 1);
   ASSERT_TRUE(Shown("watchVideoButton"));
   EXPECT_TRUE(Shown("watchVideoText"));
@@ -166,7 +211,7 @@ TEST_P(FrameContract, TheDoublingVideoDoublesOnceAndOnlyARunThatEarnedCoins) {
   EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, kHappiness + 0.2f) << "happiness is raised per run, not per video";
   // A video closed early: the offer goes without a bonus and the player is told.
   AnswerVideoAvailable(true);
-  Click("Replay");
+  ReplayRun();
   EndRun(4, 0);
   const int before = CoinAndLevelManager::totalCoins;
   Click("watchVideoButton");
@@ -186,8 +231,7 @@ TEST_P(FrameContract, ReplayStartsAgainAndCountsStartsTowardsAnInterstitial) {
   StartRun();  // start 1
   for (int start = 2; start <= 7; ++start) {
     EndRun(1, 0);
-    Click("Replay");
-    if (Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload) harness->Frames(2);
+    ReplayRun();
     ASSERT_TRUE(Shown("gameMenu")) << "start " << start;
     EXPECT_EQ(Frame()->score, 0);
     EXPECT_EQ(Interstitials() - before, counts ? (start >= 7 ? 2 : start >= 4 ? 1 : 0) : 0) << "start " << start;
