@@ -7,14 +7,11 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/window.hpp"
-#include "game/core/JsonParserScript.hpp"
+#include "bench/house_boot.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/S_HungerManager.hpp"
-#include "game/core/SceneId.hpp"
-#include "game/kitchen/FoodCatalogue.hpp"
 #include "game/kitchen/KitchenShopScript.hpp"
 #include "scenes/game_boot.hpp"
 
@@ -32,14 +29,7 @@ bool openWindow(benchmark::State& state) {
 
 // The house on a memory store, in the kitchen, its pictures on the GPU.
 KitchenShopScript* bootKitchen() {
-  BootOptions o;
-  o.memoryStore = true;
-  o.editor = true;  // no host overlays in the measured frames
-  BootGame(o);
-  JsonParserScript::ParseData();
-  FoodCatalogue::Parse();
-  engine::SceneManager::LoadScene(Index(SceneId::Main));
-  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
+  bench::BootHouse();
   LevelManagerScript::Instance->GoToKitchen();
   for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(kFrame);
   return KitchenShopScript::Instance;
@@ -101,6 +91,17 @@ static void BM_ShowEachListDrawn(benchmark::State& state) {
   closeKitchen();
 }
 BENCHMARK(BM_ShowEachListDrawn)->Unit(benchmark::kMillisecond);
+
+// One kitchen frame at rest with a full shelf: what the sliding and the chewing below add to.
+static void BM_KitchenFrameAtRest(benchmark::State& state) {
+  if (!openWindow(state)) return;
+  KitchenShopScript* shop = bootKitchen();
+  for (Food& f : shop->fruits) f.itemsOwned = 3;
+  shop->UpdatePlateDisplays();
+  for (auto _ : state) drawnFrame();
+  closeKitchen();
+}
+BENCHMARK(BM_KitchenFrameAtRest)->Unit(benchmark::kMillisecond);
 
 // One kitchen frame with the shelf sliding by a plate and the pet chewing a meal, over and over.
 static void BM_KitchenFrameScrollingAndChewing(benchmark::State& state) {

@@ -3,56 +3,19 @@
 // window uses).
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
-#include "engine/core/engine.hpp"
+#include "bench/minigame_window.hpp"
 #include "engine/core/input.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/render/window.hpp"
-#include "game/core/JsonParserScript.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/minigames/eating/EatingMiniGameScript.hpp"
 #include "game/minigames/hub/MiniGameFrame.hpp"
 #include "game/minigames/hub/MiniGameReport.hpp"
-#include "scenes/game_boot.hpp"
 #include "scenes/minigames/minigame_table.hpp"
 
 using namespace petnook;
+using namespace petnook::bench;
 
 namespace {
-constexpr float kFrame = 1.0f / 60;
-
-bool openWindowAndBoot(benchmark::State& state) {
-  engine::Debug::SetEchoToStderr(false);
-  if (!engine::Window::Open({.vsync = false, .hidden = true})) {
-    state.SkipWithError("no window");
-    return false;
-  }
-  BootOptions o;
-  o.memoryStore = true;
-  o.editor = true;  // no host overlays in the measured frames
-  BootGame(o);
-  JsonParserScript::ParseData();
-  return true;
-}
-
-// Draws the frame and waits until it is drawn, so its cost is counted.
-void drawnFrame() {
-  engine::Engine::RunFrame(kFrame);
-  engine::Window::renderer()->Present();
-  Uint32 px = 0;
-  SDL_Rect one{0, 0, 1, 1};
-  SDL_RenderReadPixels(engine::Window::renderer()->sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-  benchmark::DoNotOptimize(px);
-}
-
-void closeAll() {
-  EndProcess(false);
-  engine::Window::Close();
-}
-
 // A player who holds for a while, lets go and waits, over and over, and starts again after each run; in
 // the eating game one who feeds the front food three times a second.
 void play(int frame) {
@@ -71,41 +34,39 @@ void play(int frame) {
 
 // From the pick to the hub on screen: the scene built and its first frame drawn.
 static void BM_HubFirstFrame(benchmark::State& state) {
-  if (!openWindowAndBoot(state)) return;
+  if (!OpenWindowAndBoot(state)) return;
   engine::SceneManager::LoadScene(Index(SceneId::Main));
-  for (int i = 0; i < 30; ++i) drawnFrame();  // the shared pictures on the GPU, as after the house
+  for (int i = 0; i < 30; ++i) DrawnFrame();  // the shared pictures on the GPU, as after the house
   for (auto _ : state) {
     engine::SceneManager::LoadScene(Index(SceneId::MiniGamesHub));
     engine::Engine::RunFrame(kFrame);  // the load happens at the end of this frame
-    drawnFrame();
+    DrawnFrame();
     state.PauseTiming();
     engine::SceneManager::LoadScene(Index(SceneId::Main));
     for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
     state.ResumeTiming();
   }
-  closeAll();
+  CloseAll();
 }
 BENCHMARK(BM_HubFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One frame of a game in play.
 static void BM_MiniGameFrame(benchmark::State& state, SceneId id) {
-  if (!openWindowAndBoot(state)) return;
+  if (!OpenWindowAndBoot(state)) return;
   engine::SceneManager::LoadScene(Index(id));
   for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
   if (MiniGameFrame* f = MiniGameFrame::Current()) f->StartGame();
   int frame = 0;  // the eating game starts on the first one
   for (int i = 0; i < 60; ++i) {
     play(frame++);
-    drawnFrame();
+    DrawnFrame();
   }
   for (auto _ : state) {
     play(frame++);
-    drawnFrame();
+    DrawnFrame();
   }
-  const auto& stats = engine::Window::renderer()->lastFrameStats();
-  state.counters["drawCalls"] = stats.drawCalls;
-  state.counters["triangles"] = stats.triangles;
-  closeAll();
+  CountDrawing(state);
+  CloseAll();
 }
 
 static const int kRegistered = [] {

@@ -1,13 +1,16 @@
 // The furnishing menu and the wardrobe in the real house: switching the browsed item (the picture on the
 // room or the cat, the tags, the sparkles, the sound), opening a category (every price and name label),
-// and restoring every slot and dressing the cat at start.
+// and restoring every slot and dressing the cat at start (with reading the wardrobe's data, which the start
+// does first).
 #include <benchmark/benchmark.h>
 
 #include "bench/house_boot.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
+#include "game/rooms/WardrobeCatalogue.hpp"
 
 using namespace petnook;
 
@@ -75,3 +78,16 @@ static void BM_RestoreSlotsAndWardrobe(benchmark::State& state) {
   EndProcess(false);
 }
 BENCHMARK(BM_RestoreSlotsAndWardrobe)->Unit(benchmark::kMicrosecond);
+
+// The wardrobe's data as the start reads it: parsed, every entry checked and every picture it names looked up.
+static void BM_WardrobeDataRead(benchmark::State& state) {
+  bench::BootHouse();
+  const auto text = engine::Resources::LoadText("Wardrobe");
+  if (!text) {
+    state.SkipWithError("no wardrobe data");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(WardrobeCatalogue::LoadFrom(*text));
+  EndProcess(false);
+}
+BENCHMARK(BM_WardrobeDataRead)->Unit(benchmark::kMicrosecond);

@@ -91,6 +91,8 @@ nlohmann::json GameState() {
   s["scene"] = active ? active->name() : "";
   s["sceneIndex"] = active ? active->buildIndex() : -1;
   s["room"] = RoomName(LevelManagerScript::activeRoom);
+  // The shower room keeps the active room (the toilet's): whether it is shown says where the pet is.
+  s["showerRoom"] = LevelManagerScript::Instance && ui::IsShown(LevelManagerScript::Instance->showerRoomHolder);
   s["happiness"] = S_HappinesManager::currentHappinesLevel;
   s["hunger"] = S_HungerManager::currentHungerLevel;
   s["sleep"] = S_SleepManager::currentSleepLevel;

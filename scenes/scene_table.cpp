@@ -18,7 +18,7 @@ void RegisterScenes() {
   for (const MiniGameScene& g : MiniGameScenes())
     SceneManager::Register(Index(g.id), g.sceneName, g.builder ? g.builder : BuildComingSoonScene);
   SceneManager::Register(Index(SceneId::HiddenEntry), "HiddenEntry", BuildComingSoonScene);
-  SceneManager::Register(Index(SceneId::MakeUp), std::string(kMakeUpSceneName), BuildComingSoonScene);
+  SceneManager::Register(Index(SceneId::MakeUp), std::string(kMakeUpSceneName), BuildMakeUpScene);
 }
 
 }  // namespace petnook

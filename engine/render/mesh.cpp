@@ -86,8 +86,15 @@ void MeshRenderer::Draw(Renderer& r, const CameraProjection& cam) {
   verts_.resize(nv);
   std::vector<float> z(nv);
   const bool hasColors = m->colors.size() == nv, hasUV = m->uv.size() == nv;
+  // The object's place in the world as one affine map, worked out once: a mesh deep in a hierarchy (a block
+  // on a tower of blocks) would otherwise climb the whole chain of parents for every vertex.
+  const Transform* t = transform();
+  const Vector3 origin = t->TransformPoint({0, 0, 0});
+  const Vector3 ax = t->TransformPoint({1, 0, 0}) - origin, ay = t->TransformPoint({0, 1, 0}) - origin,
+                az = t->TransformPoint({0, 0, 1}) - origin;
   for (size_t i = 0; i < nv; ++i) {
-    const Vector3 view = cam.ToView(transform()->TransformPoint(m->vertices[i]));
+    const Vector3& v = m->vertices[i];
+    const Vector3 view = cam.ToView(origin + ax * v.x + ay * v.y + az * v.z);
     z[i] = view.z;
     cam.ViewToScreen(view, verts_[i].position);
     verts_[i].color = hasColors ? m->colors[i] * color : color;

@@ -80,6 +80,7 @@ constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
 constexpr size_t kMaxPages = 3;  // 24 MB of packed pictures
 constexpr uint64_t kStartOverEveryMs = 10000;
 constexpr uint64_t kUnusedPictureMs = 20000;
+constexpr uint64_t kUnreadPixelsMs = 30000;
 }  // namespace
 
 struct Renderer::Impl {
@@ -862,6 +863,8 @@ void Renderer::DropUnusedPictures() {
   auto& im = *impl_;
   if (im.nowMs - im.lastSweepMs < 2000) return;
   im.lastSweepMs = im.nowMs;
+  // Copies in memory of pictures read for their pixels (what a tap touches) go too when long unread.
+  Texture::ReleaseUnreadPixels(im.nowMs, kUnreadPixelsMs);
   for (auto it = im.resident.begin(); it != im.resident.end();) {
     auto t = it->lock();
     if (!t || t->gpuRenderer_ != id_ || !t->gpu_) {

@@ -261,8 +261,18 @@ void Texture::ClearCache() {
   c.loggedMissing.clear();
 }
 
+void Texture::NoteRead() const {
+  if (!sourcePath_.empty()) pixelsReadMs_ = SDL_GetTicks64();
+}
+
+void Texture::ReleaseUnreadPixels(uint64_t nowMs, uint64_t unreadForMs) {
+  for (auto& [name, t] : cache().byName)
+    if (!t->pixels_.empty() && t->pendingPath_.empty() && nowMs - t->pixelsReadMs_ > unreadForMs) t->ReleasePixelsBackedByFile();
+}
+
 Color Texture::GetPixel(int x, int y) const {
   EnsurePixels();
+  NoteRead();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   return unpack(pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x]);

@@ -61,8 +61,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void Apply() { ++version_; }
   const std::vector<uint32_t>& rgba() const {  // ABGR8888 words (R in the low byte), top row first
     EnsurePixels();
+    NoteRead();
     return pixels_;
   }
+
+  // Pictures from files whose pixels were read (GetPixel, rgba) and then left unread this long give their
+  // copy in memory back; it is decoded again when next read. The renderer calls this now and then.
+  static void ReleaseUnreadPixels(uint64_t nowMs, uint64_t unreadForMs);
 
  private:
   friend class Renderer;
@@ -77,6 +82,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Pictures from files learn what of them shows when first decoded: the renderer leaves out their empty
   // parts and what their opaque parts hide, and draws the opaque parts without blending.
   void FindCover();
+  void NoteRead() const;
+  mutable uint64_t pixelsReadMs_ = 0;
   mutable std::string pendingPath_;
   std::string sourcePath_;
   int width_ = 0, height_ = 0;

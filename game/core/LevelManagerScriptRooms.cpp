@@ -226,8 +226,10 @@ void LevelManagerScript::GoToRecordingRoom() {
   NativeADControl::HideNativeAd();
   UseController(recordingRoomControler);
   anim::SetLayerWeight(characterAnimator, 1, 1);
+  // From the shower room too: it closes like every other room, so only the recording room is shown.
   ShowOnly({{livingRoomMenu, false}, {livingroomHolder, false}, {kitchenHolder, false}, {toaletHolder, false},
-            {bedroomHolder, false}, {recorderRoomHolder, true}, {controlPanel, false}});
+            {bedroomHolder, false}, {showerRoomHolder, false}, {showerRoomMenu, false}, {recorderRoomHolder, true},
+            {controlPanel, false}});
   PlacePet(recorderRoomPos, petScale);
   SortPetFor(recorderRoomHolder);
   if (activeRoom != Rooms::Recording) anim::Play(characterAnimator, "iddle", 1, 0);

@@ -11,7 +11,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/LevelManagerScript.hpp"
-#include "game/core/StoredNumbers.hpp"
+#include "game/core/pet/MakeUpColors.hpp"
 
 namespace petnook {
 namespace {
@@ -83,9 +83,7 @@ void MivAnimatorScript::LoadMakeUp() {
   for (size_t i = 0; i < kMakeUpMaterials.size(); ++i) {
     engine::SpriteRenderer* layer = Layer(i);
     if (!layer) continue;
-    const std::string name = kMakeUpMaterials[i];
-    auto channel = [&](const char* c) { return stored::Meter((name + c).c_str()).value_or(0); };
-    layer->color = {channel("r"), channel("g"), channel("b"), channel("a")};
+    layer->color = pet::StoredMakeUpColor(kMakeUpMaterials[i]);
   }
 }
 
@@ -127,8 +125,9 @@ void MivAnimatorScript::SetHitStateToFalse() {
 }
 
 void MivAnimatorScript::ActivateShowerRoomWaterSplash() {
-  // The shower room's splash belongs to its controller, which this build does not have yet.
-  sayOnce("MivAnimatorScript: no shower room for the water splash");
+  // The shower room's controller sits on its holder, found only while the room is shown.
+  engine::GameObject* room = engine::GameObject::Find(kShowerRoomObject);
+  if (!room || !room->SendMessage("ActivateWaterSplash")) sayOnce("MivAnimatorScript: no shower room for the water splash");
 }
 
 void MivAnimatorScript::ChangeGlassesParent() {

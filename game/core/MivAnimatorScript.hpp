@@ -32,6 +32,8 @@ class MivAnimatorScript : public engine::Component {
   engine::GameObject* audioManager = nullptr;
   // Moves the glasses between the pet's head and paw; the wardrobe sets it while it exists.
   static inline std::function<void()> changeGlassesParent;
+  // The object carrying the shower room's controller, which shows the water splash.
+  static constexpr const char* kShowerRoomObject = "showerRoomHolder";
 
   // Every event name the pet's states may raise on this receiver.
   static const std::vector<std::string>& ReceiverNames();

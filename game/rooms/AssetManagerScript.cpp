@@ -171,11 +171,13 @@ void AssetManagerScript::ShowPetInWardrobe() {
 void AssetManagerScript::ShowAdaptAssetPanel() {
   if (catalogueBroken_) {
     if (PopUpManagerScript::Instance)
-      PopUpManagerScript::Instance->ShowNotificationPopup("The wardrobe cannot open: its data is damaged.");
+      PopUpManagerScript::Instance->ShowNotificationPopup("The wardrobe cannot open: its data is damaged.\n" +
+                                                          WardrobeCatalogue::error());
     return;
   }
   AdManager::HideBanner();
   NativeADControl::HideNativeAd();
+  NativeADControl::HideBedroomNativeAD();  // a level-up popup can open the wardrobe over the dark bedroom
   shop::StartMusic();
   LevelManagerScript* l = house();
   ShowPetInWardrobe();
@@ -346,6 +348,8 @@ void AssetManagerScript::TryOn(int i) {
   if (outfits || !hasModel) {
     if (matToAdapt) matToAdapt->SetTexture(a->texture);
     if (Open() == W::Eyes && eyesMat2) eyesMat2->SetTexture(a->texture2);
+    // The eyelids are fur too: a cat tried on from a level-up popup would otherwise blink in its old colour.
+    if (Open() == W::Fur && eyeCap) eyeCap->SetTexture(a->texture);
   }
   if (hasModel && dresser) {
     removeModel(currentModel.get());
@@ -373,11 +377,8 @@ void AssetManagerScript::ReactToStep(bool forwards) {
   auto react = [pet, this](const char* state) {
     if (!anim::IsName(pet, 0, state)) PlayPet(state);
   };
-  const TextureAsset* a = Shown();
   switch (Open()) {
     case W::Fur:
-      if (eyeCap && a) eyeCap->SetTexture(a->texture);
-      [[fallthrough]];
     case W::Clothes: react("assetpresvlacenje"); break;
     case W::Hats:
     case W::Eyes: react("assetkape"); break;

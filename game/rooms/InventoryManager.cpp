@@ -212,6 +212,9 @@ void InventoryManager::HideHouseForMenu() {
 void InventoryManager::ShowAdaptLookMenu() {
   AdManager::HideBanner();
   NativeADControl::HideNativeAd();
+  // The dark bedroom's panel belongs to its menu, which the furnishing menu replaces; re-entering the room
+  // on closing brings it back while the pet sleeps.
+  NativeADControl::HideBedroomNativeAD();
   shop::StartMusic();
   LevelManagerScript* l = house();
   HideHouseForMenu();
@@ -232,6 +235,7 @@ void InventoryManager::ShowAdaptLookMenu() {
 void InventoryManager::ShowRoomMenuOnLevelUp(Rooms room) {
   shop::StartMusic();
   NativeADControl::HideNativeAd();
+  NativeADControl::HideBedroomNativeAD();
   HideHouseForMenu();
   if (LevelManagerScript* l = house()) {
     // Whatever room the popup came over (the wardrobe, the shower) gives way to the room being furnished.

@@ -58,6 +58,9 @@ void SceneManager::OnDestroy() {
 // ---------------------------------------------------------------- listening
 
 void SceneManager::ClickButtonStartAnimator() {
+  // Behind the recording room's closing curtain the pet's idles would open the microphone again and light
+  // the on-air sign, only for the room change to stop it.
+  if (IsInvoking("GoToLivingroom")) return;
   if (LevelManagerScript::isRecordingEnabled && !isRecorderStarted) _ClickButtonStart();
 }
 
@@ -133,6 +136,8 @@ void SceneManager::ClickButtonStop() {
 
 void SceneManager::ActivatRecorderFromLivingroom() {
   if (audioPlayer) audioPlayer->pitch = kRecordingRoomPitch;
+  // The studio listens with the pet's sounds on: a house listening that muted them ends here.
+  unmuteEffects();
   Invoke("_ClickButtonStart", kStartListeningDelay);
   AudioRecorderUIScript::isInRecordingRoom = true;
 }

@@ -18,6 +18,7 @@
 #include "scenes/main/prompts_ui.hpp"
 #include "scenes/main/recording_room.hpp"
 #include "scenes/main/wardrobe_room.hpp"
+#include "scenes/main/shower_room.hpp"
 #include "scenes/scene_builders.hpp"
 #include "game/uikit/ui_build.hpp"
 
@@ -172,6 +173,7 @@ void BuildMainScene(engine::Scene&) {
   menus::BuildRoomMenus(canvas, *l);
   InventoryManager* furnishing = furnishing::BuildFurnishing(canvas, *l);
   wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
+  shower::BuildShowerRoom(*l);
   native_ads::BuildNativeAds(canvas, *l);
   kitchen_scene::BuildKitchen(canvas, *l);
   menus::BuildExitMenu(canvas, *l);

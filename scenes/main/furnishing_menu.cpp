@@ -1,5 +1,7 @@
 #include "scenes/main/furnishing_menu.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
@@ -108,8 +110,11 @@ void buildPanels(InventoryManager& inv) {
 }
 
 void buildBrowser(InventoryManager& inv) {
+  // A label set for every picture of the longest slot: an entry is browsed only with its picture.
+  size_t longest = 0;
+  for (const InventoryManager::Slot& s : inv.slots) longest = std::max(longest, s.sprites.size());
   const shop_ui::Browser b = shop_ui::BuildBrowser(
-      inv.adaptLookMenu, "priceDisplayHolder", 5, "PreviousItem", [&inv] { inv.PreviousItem(); }, "NextItem",
+      inv.adaptLookMenu, "priceDisplayHolder", static_cast<int>(longest), "PreviousItem", [&inv] { inv.PreviousItem(); }, "NextItem",
       [&inv] { inv.NextItem(); }, "RestoreLastUsedAdaptPanel", [&inv] { inv.RestoreLastUsedAdaptPanel(); });
   inv.priceDisplayHolder = b.holder;
   inv.itemDisplays = b.displays;

@@ -69,6 +69,29 @@ void tapArea(GameObject* holder, const std::string& collider, const json& rect, 
   go->AddComponent<TapTarget>()->order = SortingFor(order);
 }
 
+// The five sparkle children of a royal piece (placed as fractions of its picture) and what animates them;
+// none for a slot without them.
+RoyalSparkles* addRoyalSparkles(GameObject* main, const json& royal) {
+  if (royal.empty()) return nullptr;
+  auto* sparkles = main->AddComponent<RoyalSparkles>();
+  auto* sr = main->GetComponent<engine::SpriteRenderer>();
+  const engine::Vector2 size = sr->sprite->size();
+  for (const auto& r : royal) {
+    const std::string sprite = r["sprite"];
+    auto* child = GameObject::Create(sprite.substr(sprite.rfind('/') + 1), main->transform());
+    auto* csr = child->AddComponent<engine::SpriteRenderer>();
+    csr->sprite = engine::Sprite::Load("art/" + sprite);
+    csr->sortingOrder = sr->sortingOrder + 1;
+    const float fx = r["at"][0], fy = r["at"][1];
+    child->transform()->localPosition = {(fx - 0.5f) * size.x, (0.5f - fy) * size.y, 0};
+    // Children keep their own size whatever the slot's picture is scaled to.
+    const engine::Vector3 ps = main->transform()->localScale;
+    child->transform()->localScale = {1 / ps.x, 1 / ps.y, 1};
+  }
+  sparkles->CaptureRestScales();
+  return sparkles;
+}
+
 int equippedIndex(const std::string& renderer, size_t count) {
   const int i = engine::SettingsStore::GetInt(renderer, 0);
   return i >= 0 && static_cast<size_t>(i) < count ? i : 0;
@@ -86,25 +109,7 @@ void buildSlot(GameObject* holder, const std::string& folder, const json& slot) 
     piece(holder, second, "rooms/" + folder + "/" + second + "/" + stem, slot["secondRect"],
           slot["secondOrder"].get<float>(), slot.value("secondCollider", std::string()));
   }
-  if (!slot["royal"].empty()) {
-    auto* sparkles = main->AddComponent<RoyalSparkles>();
-    auto* sr = main->GetComponent<engine::SpriteRenderer>();
-    const engine::Vector2 size = sr->sprite->size();
-    for (const auto& r : slot["royal"]) {
-      auto* child = GameObject::Create(r["sprite"].get<std::string>().substr(r["sprite"].get<std::string>().rfind('/') + 1),
-                                       main->transform());
-      auto* csr = child->AddComponent<engine::SpriteRenderer>();
-      csr->sprite = engine::Sprite::Load("art/" + r["sprite"].get<std::string>());
-      csr->sortingOrder = sr->sortingOrder + 1;
-      const float fx = r["at"][0], fy = r["at"][1];
-      child->transform()->localPosition = {(fx - 0.5f) * size.x, (0.5f - fy) * size.y, 0};
-      // Children keep their own size whatever the slot's picture is scaled to.
-      const engine::Vector3 ps = main->transform()->localScale;
-      child->transform()->localScale = {1 / ps.x, 1 / ps.y, 1};
-    }
-    sparkles->CaptureRestScales();
-    sparkles->SetRoyal(stem.find("Royal") != std::string::npos);
-  }
+  if (RoyalSparkles* sparkles = addRoyalSparkles(main, slot["royal"])) sparkles->SetRoyal(stem.find("Royal") != std::string::npos);
   // After the royal children: they are the slot's first five.
   addCollider(main, slot.value("collider", std::string()));
 }
@@ -131,15 +136,25 @@ const RoomFields* fieldsFor(const std::string& holder) {
   return nullptr;
 }
 
-// The equipped picture of a slot in the layout, by its renderer name.
-std::string equippedStem(const json& layout, const std::string& renderer) {
+// A furnishing slot of the layout by its renderer name; null when there is none.
+const json* findSlot(const json& layout, const std::string& renderer) {
   for (const auto& room : layout["rooms"])
     for (const auto& slot : room["slots"])
-      if (slot["renderer"] == renderer) {
-        const auto& sprites = slot["sprites"];
-        return sprites[static_cast<size_t>(equippedIndex(renderer, sprites.size()))];
-      }
-  return {};
+      if (slot["renderer"] == renderer) return &slot;
+  return nullptr;
+}
+
+// The equipped picture of a slot in the layout, by its renderer name.
+std::string equippedStem(const json& layout, const std::string& renderer) {
+  const json* slot = findSlot(layout, renderer);
+  if (!slot) return {};
+  const auto& sprites = (*slot)["sprites"];
+  return sprites[static_cast<size_t>(equippedIndex(renderer, sprites.size()))];
+}
+
+json readLayout() {
+  auto text = engine::Resources::LoadText("rooms/layout.json");
+  return text ? json::parse(*text, nullptr, false) : json();
 }
 
 // The shower room is the toilet's tub seen close up: its pictures follow the toilet's tub and wall slots.
@@ -148,15 +163,24 @@ void buildShower(GameObject* holder, const json& layout) {
   const std::string wall = equippedStem(layout, "toalet_wall");
   piece(holder, "walls", "rooms/toilet/toalet_wall/" + wall, json::array({0, 0, 720, 860}), 1, kOwnName);
   piece(holder, "bathBack", "rooms/shower/toalet_bathBack/" + tub, json::array({0, 680, 720, 600}), 2, kOwnName);
-  piece(holder, "bathFront", "rooms/shower/toalet_bathFront/" + tub, json::array({0, 680, 720, 600}), 4, kOwnName);
+  GameObject* front =
+      piece(holder, "bathFront", "rooms/shower/toalet_bathFront/" + tub, json::array({0, 680, 720, 600}), 4, kOwnName);
+  // The royal tub twinkles here too; the shower room applies the royal rule on each visit.
+  if (const json* slot = findSlot(layout, "toalet_bathFront")) addRoyalSparkles(front, (*slot)["royal"]);
   piece(holder, "toalet_BucketFront", "rooms/shower/toalet_BucketFront", json::array({548, 636, 160, 160}), 5,
         "toalet_BucketFront");
 }
 }  // namespace
 
+std::vector<std::string> SlotStems(const std::string& renderer) {
+  const json layout = readLayout();
+  const json* slot = layout.is_object() && layout.contains("rooms") ? findSlot(layout, renderer) : nullptr;
+  if (!slot) return {};
+  return (*slot)["sprites"].get<std::vector<std::string>>();
+}
+
 bool BuildRooms(LevelManagerScript& l) {
-  auto text = engine::Resources::LoadText("rooms/layout.json");
-  json layout = text ? json::parse(*text, nullptr, false) : json();
+  json layout = readLayout();
   if (!layout.is_object() || !layout.contains("rooms")) {
     engine::Debug::Log("House: assets/rooms/layout.json is missing or broken; the rooms stay empty");
     return false;

@@ -4,6 +4,7 @@
 #include "game/core/pet/PetPuppet.hpp"
 #include "game/minigames/eating/EatingMiniGameScript.hpp"
 #include "game/minigames/hub/FrameBuild.hpp"
+#include "game/rooms/PetDresser.hpp"
 #include "game/uikit/popup_build.hpp"
 #include "game/uikit/ui_build.hpp"
 #include "scenes/scene_builders.hpp"
@@ -36,7 +37,9 @@ void buildPet(EatingMiniGameScript& g) {
   PetOptions options;
   options.sortingOrderBase = 10;
   options.controller = "animators/minigames/eating_pet";
-  g.petAnimator = BuildPet(character->transform(), options).animator;
+  const PetRig rig = BuildPet(character->transform(), options);
+  DressPet(rig);  // in the clothes the player chose for it
+  g.petAnimator = rig.animator;
 }
 
 void buildRow(GameObject* canvas, EatingMiniGameScript& g) {

@@ -1,7 +1,10 @@
 // The furnishing menu in the real house: restoring the slots, browsing on the room, prices, buying for coins,
 // gems and early, equipping, the royal sparkles, two-part slots, the new-item counters and the back key.
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
+#include "game/core/AudioManager.hpp"
 #include "engine/ui/image.hpp"
+#include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/rooms/RoyalSparkles.hpp"
 #include "tests/scenes/rooms_fixture.hpp"
@@ -311,6 +314,45 @@ TEST_F(FurnishingTest, EquippingATwoPartBedOrTubSwitchesItsSecondPartAndTheShowe
   Restart();
   EXPECT_EQ(Picture("bedroom_bedBack"), Stem(C::BedroomBed, 1, true));
   EXPECT_EQ(Picture("toalet_bathFront"), Stem(C::ToaletBathtub, 2));
+}
+
+// The dark bedroom's ad belongs to the bedroom's menu: it steps aside for the furnishing menu and comes back
+// with the room while the pet sleeps on.
+TEST_F(FurnishingTest, TheDarkBedroomsAdStepsAsideForTheMenuAndComesBackWithTheSleepingPet) {
+  harness->host()->answers["IsNativeAdLoaded"] = true;
+  SettingsStore::SetInt("sleepingNow", 1);
+  SettingsStore::SetInt("bedroomLast", 1);
+  Start();
+  ASSERT_TRUE(Shown("bedroomAd"));
+  Click("ShowAdaptLookMenuBedroom");
+  EXPECT_FALSE(Shown("bedroomAd"));
+  Click("ManageBedroom_Lamp");
+  Click("RestoreLastUsedAdaptPanel");
+  EXPECT_FALSE(Shown("bedroomAd"));
+  Click("CloseAdaptLookMenuBedroom");
+  EXPECT_TRUE(Shown("bedroomAd"));
+  EXPECT_TRUE(S_SleepManager::isSleeping);
+  EXPECT_EQ(SettingsStore::GetInt("sleepingNow"), 1);
+}
+
+// The shop's tune takes the music source from the house's loop while the menu is open and gives it back.
+TEST_F(FurnishingTest, TheShoppingTunePlaysWhileTheMenuIsOpenAndTheHouseMusicComesBack) {
+  Start();
+  engine::AudioSource* music = AudioManager::Instance->musicAsrc;
+  ASSERT_TRUE(music->isPlaying());
+  const engine::AudioClipPtr house = music->clip;
+  ASSERT_NE(house, AudioManager::Instance->shoppingSound);
+  Click("ShowAdaptLookMenuLivingroom");
+  EXPECT_EQ(music->clip, AudioManager::Instance->shoppingSound);
+  EXPECT_TRUE(music->isPlaying());
+  Click("CloseAdaptLookMenuLivingroom");
+  EXPECT_EQ(music->clip, house);
+  EXPECT_TRUE(music->isPlaying());
+  Click("ShowAdaptAssetPanel");
+  EXPECT_EQ(music->clip, AudioManager::Instance->shoppingSound);
+  Click("GoBackToLivingroo");
+  EXPECT_EQ(music->clip, house);
+  EXPECT_TRUE(music->isPlaying());
 }
 
 }  // namespace

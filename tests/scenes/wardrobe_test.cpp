@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/anim/animator.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/core/pet/PetPuppet.hpp"
@@ -225,6 +226,24 @@ TEST_F(WardrobeTest, ChoosingEyesZoomsTheCameraInAndWearingThemZoomsOut) {
   EXPECT_EQ(wardrobe->Worn(W::Eyes)->Name, "Odd Eyes");
 }
 
+// The eyelids are fur: whichever way a fur is tried on (an arrow, or a level-up popup opening it), the cat
+// blinks in the colour it shows, and leaving puts the worn fur back on both.
+TEST_F(WardrobeTest, AFurTriedOnReachesTheEyelidsAndLeavingTakesItOffThemToo) {
+  Start();
+  auto eyelid = [] {
+    return engine::GameObject::Find("eyelid_L")->GetComponent<engine::SpriteRenderer>()->sprite->texture->name();
+  };
+  const std::string bare = eyelid();
+  wardrobe->ShowAdaptAssetPanel();
+  wardrobe->AdaptFur(IndexOf(W::Fur, "Smoky Fur"));
+  EXPECT_EQ(eyelid(), "art/pet/fur_smoky/eyelid_L");
+  wardrobe->PreviousAsset();  // Snow Fur
+  EXPECT_EQ(eyelid(), "art/pet/fur_snow/eyelid_L");
+  wardrobe->ShowAdaptAssetPanel();
+  wardrobe->CloseAdaptAssetsMenu();
+  EXPECT_EQ(eyelid(), bare);
+}
+
 TEST_F(WardrobeTest, NewItemCountersBadgeTheWardrobeButtonAndSurviveARestart) {
   Start();
   AssetManagerScript::newOutfitsNo += 2;
@@ -277,6 +296,19 @@ TEST_F(WardrobeTest, TheCatIsDressedInEveryRoomAndAsleep) {
     harness->Seconds(1);
     EXPECT_TRUE(worn());
   }
+}
+
+// The eating game shows the house's cat: in what it wears at home.
+TEST_F(WardrobeTest, TheEatingGamesCatWearsTheStoredClothes) {
+  Own("Top Hat");
+  SettingsStore::SetInt("hatAnchor", IndexOf(W::Hats, "Top Hat"));
+  SettingsStore::SetInt("petSuit", IndexOf(W::Clothes, "Blue T-Shirt"));
+  Start();
+  engine::SceneManager::LoadScene(Index(SceneId::EatingGame));
+  harness->Frames(2);
+  ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::EatingGame));
+  EXPECT_EQ(ModelOn(engine::GameObject::Find("hatAnchor")->transform()), "TopHat");
+  EXPECT_NE(engine::GameObject::Find("suit")->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
 }
 
 // Later scenes (the tutorial, the level-up and make-up scenes) dress their own puppet with one call.
@@ -338,7 +370,7 @@ TEST_F(WardrobeTest, ABrokenWardrobeFileIsRefusedWithItsKeyPathAndTheStoredChoic
   Start();
   EXPECT_EQ(Hat(), "none");
   Click("ShowAdaptAssetPanel");
-  EXPECT_EQ(NotificationText(), "The wardrobe cannot open: its data is damaged.");
+  EXPECT_EQ(NotificationText(), "The wardrobe cannot open: its data is damaged.\nWardrobe: not valid JSON");
   EXPECT_FALSE(Shown("changeRoomHolder"));
   EXPECT_EQ(SettingsStore::GetInt("hatAnchor"), 3);
 }

@@ -13,6 +13,7 @@ One file of shared clips (pet_clips.json) and one controller per place:
   pet_bedroom    the bedroom: awake, falling asleep, asleep, waking
   pet_shower     the shower room
   pet_recording  the recording room (listening layer at full weight)
+  pet_makeup     the make-up studio: the pet holds still for each tool while "DoneAction" is false
   pet_tutorial   the tutorial's house
 """
 import json
@@ -641,6 +642,46 @@ _shake = [(0, 0)] + [(0.1 + 0.09 * i, 9 if i % 2 == 0 else -9) for i in range(16
  .mouth([(0, "mouth_neutral"), (0.1, "mouth_open"), (1.7, "mouth_smile")])
  .event(0.05, "Play_catKupanjac_BrrTreseSe").event(0.4, "ActivateShowerRoomWaterSplash"))
 
+# ---------------------------------------------------------------- make-up studio
+
+# Sitting still for the painter: breathing and blinking only, nothing that calls the house.
+quiet_idle("sminkanjeIddle", 4.0, recorder=False)
+CLIPS["sminkanjeIddle"].events = []
+
+
+def holding(name, length, loop, lids_l, lids_r, head_rot=0.0, head_dx=0.0, mouth="mouth_smile", pupils=(0, 0),
+            ears=0):
+    """A pose the pet takes, or holds (loop), while a tool works on it; the start ones ease into it."""
+    c = clip(name, length, loop).breathe(0.6)
+    ease = "OutQuad"
+    if loop:
+        c.keys("eyelid_L", "scale.y", [(0, lids_l)]).keys("eyelid_R", "scale.y", [(0, lids_r)])
+        c.rot("head", [(0, head_rot), (length / 2, head_rot + 1.5, "InOutSine"), (length, head_rot, "InOutSine")])
+        c.head([(0, head_dx, 0)]).pupils([(0, pupils[0], pupils[1])]).ears([(0, ears)])
+    else:
+        c.keys("eyelid_L", "scale.y", [(0, 0), (length, lids_l, ease)]).keys("eyelid_R", "scale.y", [(0, 0), (length, lids_r, ease)])
+        c.rot("head", [(0, 0), (length, head_rot, ease)]).head([(0, 0, 0), (length, head_dx, 0, ease)])
+        c.pupils([(0, 0, 0), (length, pupils[0], pupils[1], ease)]).ears([(0, 0), (length, ears, ease)])
+    return c.mouth([(0, mouth)])
+
+
+# The eraser: eyes squeezed, ears back: it tickles.
+holding("BrisePocetna", 0.35, False, 0.75, 0.75, ears=18, mouth="mouth_neutral")
+holding("BriseIddle", 2.0, True, 0.75, 0.75, ears=18, mouth="mouth_neutral")
+# Lipstick: lips pursed, eyes half shut, chin up a little.
+holding("UstaPocetna", 0.35, False, 0.5, 0.5, mouth="mouth_neutral", pupils=(0, 0.06))
+holding("UstaIddle", 2.0, True, 0.5, 0.5, mouth="mouth_neutral", pupils=(0, 0.06))
+# Eye shadow: one eye shut (D: the one on the screen's right, L: the one on its left), the other looks up.
+holding("kapakDpocetna", 0.3, False, 0, 1, head_rot=-3, pupils=(0, 0.08))
+holding("kapakDiddle", 2.0, True, 0, 1, head_rot=-3, pupils=(0, 0.08))
+holding("kapakLpocetna", 0.3, False, 1, 0, head_rot=3, pupils=(0, 0.08))
+holding("kapakLiddle", 2.0, True, 1, 0, head_rot=3, pupils=(0, 0.08))
+# Blush and mascara: the head turns a little to offer one side (D: the screen's left, L: its right).
+holding("obrazDpocetna", 0.35, False, 0.3, 0.3, head_rot=-7, head_dx=0.06, pupils=(0.05, 0))
+holding("obrazDiddle", 2.0, True, 0.3, 0.3, head_rot=-7, head_dx=0.06, pupils=(0.05, 0))
+holding("obrazLpocetna", 0.35, False, 0.3, 0.3, head_rot=7, head_dx=-0.06, pupils=(-0.05, 0))
+holding("obrazLiddle", 2.0, True, 0.3, 0.3, head_rot=7, head_dx=-0.06, pupils=(-0.05, 0))
+
 # ---------------------------------------------------------------- listening layer (layer 1)
 
 # Layer 1 overrides only the head, ears and mouth: the body below keeps whatever layer 0 plays.
@@ -832,6 +873,15 @@ tutorial_base = [
 TUTORIAL = controller([{"name": "BaseLayer", "defaultState": "iddleTutorial", "states": tutorial_base}], TUTORIAL_PARAMS)
 
 
+MAKEUP_PARAMS = dict(PARAMS, DoneAction=True)
+DONE = to("iddle", ["DoneAction"], duration=0.2)
+makeup_base = [state("iddle", "sminkanjeIddle", loop=True)]
+for _start, _hold in (("BrisePocetna", "BriseIddle"), ("UstaPocetna", "UstaIddle"), ("kapakDpocetna", "kapakDiddle"),
+                      ("kapakLpocetna", "kapakLiddle"), ("obrazDpocetna", "obrazDiddle"),
+                      ("obrazLpocetna", "obrazLiddle")):
+    makeup_base += [state(_start, _start, [to(_hold, exit_time=1)]), state(_hold, _hold, [DONE])]
+MAKEUP = controller([{"name": "BaseLayer", "defaultState": "iddle", "states": makeup_base}], MAKEUP_PARAMS)
+
 HEADER = "// Written by tools/anim/gen_pet_animators.py; change the script and run it again.\n"
 
 
@@ -862,6 +912,7 @@ def main():
     write("pet_shower", SHOWER)
     write("pet_recording", RECORDING)
     write("pet_tutorial", TUTORIAL)
+    write("pet_makeup", MAKEUP)
 
 
 if __name__ == "__main__":

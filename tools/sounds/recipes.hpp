@@ -27,6 +27,7 @@ const std::vector<Recipe>& EffectRecipes();
 const std::vector<Recipe>& MiniGameRecipes();
 const std::vector<Recipe>& MusicRecipes();
 const std::vector<Recipe>& VoiceRecipes();
+const std::vector<Recipe>& BathAndMakeUpRecipes();
 const Recipe* FindRecipe(const std::string& path);
 
 // Shared building blocks.

@@ -126,10 +126,10 @@ const std::vector<Recipe>& MiniGameRecipes() {
         return b;
       }),
       // Snake and blocks.
-      fx("snake/ballCollectedSound", [] { return Blip(880, 0.1, Wave::Sine, 1320); }),
-      fx("snake/obstacleHitSound", [] { return tap(300); }),
-      fx("snake/pointWon", [] { return Pop(700); }),
-      fx("snake/diamondWonSound", [] { return gem(1568); }),
+      fx("snakeblocks/ballCollectedSound", [] { return Blip(880, 0.1, Wave::Sine, 1320); }),
+      fx("snakeblocks/obstacleHitSound", [] { return tap(300); }),
+      fx("snakeblocks/pointWon", [] { return Pop(700); }),
+      fx("snakeblocks/diamondWonSound", [] { return gem(1568); }),
       // Knife throw.
       fx("knife/knifeThrow", [] { return Whoosh(0.15, 1500, 6000); }),
       fx("knife/goodHit", [] {
@@ -165,6 +165,7 @@ const std::vector<Recipe>& MiniGameRecipes() {
       // Ball jump.
       fx("balljump/tapSound", [] { return tap(700); }),
       fx("balljump/wallHitSound", [] { return Thud(250, 0.08, 0.4f); }),
+      fx("balljump/pointSound", [] { return Arpeggio({76, 81}, 0.07, Wave::Triangle, 0.16); }),
       // Ball shoot.
       fx("ballshoot/fireSound", [] {
         Buffer b = Thud(90, 0.2, 0.6f);

@@ -104,6 +104,48 @@ const std::vector<Recipe>& MusicRecipes() {
                           67, 71, 74, -1, 72, 71, 67, -1, 68, -1, 71, -1, 76, -1, -1, -1},
                          Wave::Pulse25,
                          true}),
+      // The stack: calm and steady, a bell-like lead over slow chords, for timing taps.
+      song("stackMusic", {104,
+                          {{64, 67, 71}, {60, 64, 67}, {62, 66, 69}, {59, 62, 66}},
+                          {76, -1, 79, -1, 83, -1, 79, 76, 72, -1, 76, -1, 79, -1, 76, -1,
+                           74, -1, 78, -1, 81, -1, 78, 74, 71, -1, 74, 78, 75, -1, -1, -1},
+                          Wave::Sine,
+                          true}),
+      // Snake and blocks: a quick bouncy climb in a major key, square lead.
+      song("snakeMusic", {140,
+                          {{60, 64, 67}, {65, 69, 72}, {62, 65, 69}, {67, 71, 74}},
+                          {72, 74, 76, 79, 76, 74, 72, -1, 77, 76, 74, 72, 69, -1, 72, -1,
+                           74, 72, 69, 74, 77, -1, 74, -1, 79, 77, 76, 74, 71, -1, 67, -1},
+                          Wave::Square,
+                          true}),
+      // The space shooter: driving minor-key arpeggios over a steady beat.
+      song("spaceMusic", {128,
+                          {{57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {52, 56, 59}},
+                          {69, 72, 76, 72, 69, 72, 76, 81, 65, 69, 72, 69, 65, 69, 72, 77,
+                           67, 71, 74, 71, 67, 71, 74, 79, 64, 68, 71, 68, 76, -1, 71, -1},
+                          Wave::Pulse25,
+                          true}),
+      // Drop the ball: a bouncy, playful skip with a plucked lead, for aiming and watching it bounce.
+      song("dropTheBallMusic", {112,
+                                {{65, 69, 72}, {62, 65, 69}, {70, 74, 77}, {72, 76, 79}},
+                                {77, -1, 81, 79, 77, -1, 72, -1, 74, 77, -1, 74, 72, -1, 69, -1,
+                                 70, -1, 74, 77, 79, -1, 77, 74, 76, -1, 79, -1, 84, -1, -1, -1},
+                                Wave::Triangle,
+                                true}),
+      // Food sorting: a busy kitchen shuffle, quick and light, a sine lead over a steady beat.
+      song("foodSortingMusic", {124,
+                                {{60, 64, 67}, {65, 69, 72}, {62, 65, 69}, {67, 71, 74}},
+                                {72, 74, 76, -1, 79, -1, 76, 74, 77, -1, 76, 74, 72, -1, -1, -1,
+                                 74, -1, 77, 76, 74, -1, 71, -1, 74, 76, 77, -1, 79, -1, -1, -1},
+                                Wave::Sine,
+                                true}),
+      // Ball shoot: a brassy march that climbs, bar by bar, with the cannons.
+      song("ballShootMusic", {116,
+                              {{62, 66, 69}, {64, 67, 71}, {66, 69, 73}, {67, 71, 74}},
+                              {74, -1, 74, 76, 78, -1, 74, -1, 76, -1, 76, 78, 79, -1, 76, -1,
+                               78, -1, 78, 79, 81, -1, 78, -1, 79, 81, 83, -1, 86, -1, -1, -1},
+                              Wave::Square,
+                              true}),
   };
   return r;
 }

@@ -25,7 +25,8 @@ using namespace soundgen;
 namespace {
 std::vector<const Recipe*> allRecipes() {
   std::vector<const Recipe*> out;
-  for (auto* list : {&EffectRecipes(), &MiniGameRecipes(), &MusicRecipes(), &VoiceRecipes()})
+  for (auto* list : {&EffectRecipes(), &MiniGameRecipes(), &MusicRecipes(), &VoiceRecipes(),
+                     &BathAndMakeUpRecipes()})
     for (auto& r : *list) out.push_back(&r);
   return out;
 }

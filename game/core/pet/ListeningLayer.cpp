@@ -12,12 +12,16 @@ namespace {
 constexpr int kListeningLayer = 1;
 
 engine::AudioSource* effects() { return AudioManager::Instance ? AudioManager::Instance->effectsAsrc : nullptr; }
+
+// The recording room shows the listening layer in full and keeps the pet's sounds on: a fade the house
+// started just before the player went in stops there and leaves both to the room.
+bool inRecordingRoom() { return LevelManagerScript::activeRoom == Rooms::Recording; }
 }  // namespace
 
 engine::Sequence RaiseListeningLayer(bool& startedListeningAgain) {
   startedListeningAgain = true;
   float weight = 0;
-  while (weight < 1) {
+  while (weight < 1 && !inRecordingRoom()) {
     weight = std::min(1.0f, weight + 2 * engine::Time::deltaTime());
     anim::SetLayerWeight(LevelManagerScript::characterAnimator, kListeningLayer, weight);
     co_await engine::NextFrame{};
@@ -27,7 +31,7 @@ engine::Sequence RaiseListeningLayer(bool& startedListeningAgain) {
 
 engine::Sequence LowerListeningLayer(const bool& startedListeningAgain) {
   float weight = 1;
-  while (true) {
+  while (!inRecordingRoom()) {
     if (startedListeningAgain || weight <= 0) {
       anim::SetLayerWeight(LevelManagerScript::characterAnimator, kListeningLayer, 0);
       // The pet's sounds come back, unless the player has switched effects off.

@@ -14,7 +14,7 @@ namespace petnook::pet {
 void StartListeningAnims(engine::Component& owner, bool& startedListeningAgain);
 // Lowers layer 1 from 1 to 0 at 1 per second and unmutes the effects source at the end (unless the player
 // switched effects off); listening that starts again meanwhile cuts the fade short (layer 1 at 0, effects
-// unmuted).
+// unmuted). Both fades stop when the pet goes into the recording room, which keeps the layer in full.
 void StopListeningAnims(engine::Component& owner, bool& startedListeningAgain);
 
 engine::Sequence RaiseListeningLayer(bool& startedListeningAgain);

@@ -186,17 +186,19 @@ PetRig BuildPet(Transform* parent, const PetOptions& options) {
   rig.glassesAnchor = anchor("glassesAnchor", made["head"]->transform(), {0, 1.22f, 0})->transform();
   rig.hand = anchor("hand", made["pawFront_R"]->transform(), {-0.02f, -0.3f, 0})->transform();
 
-  // Wardrobe layers: on the part they dress, drawn just above it (the suit over the belly but under the
-  // front legs and back paws, the sleeves over the legs).
-  auto layer = [&](const char* name, const char* part, int order) {
+  // Wardrobe layers: on the part they dress, in its order and a hair nearer the camera, so drawn just
+  // above it (the suit over the belly but under the front legs and back paws, the sleeves over the legs
+  // but under the front paws).
+  auto layer = [&](const char* name, const char* part) {
     auto* go = GameObject::Create(name, made.at(part)->transform());
+    go->transform()->localPosition = {0, 0, -0.001f};
     auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sortingOrder = options.sortingOrderBase + order;
+    sr->sortingOrder = options.sortingOrderBase + specFor(part)->order;
     return sr;
   };
-  rig.suit = layer("suit", "body", 5);
-  rig.leftSleeve = layer("sleeve_L", "legFront_L", 7);
-  rig.rightSleeve = layer("sleeve_R", "legFront_R", 7);
+  rig.suit = layer("suit", "body");
+  rig.leftSleeve = layer("sleeve_L", "legFront_L");
+  rig.rightSleeve = layer("sleeve_R", "legFront_R");
 
   rig.leftEye = made["eye_L"];
   rig.rightEye = made["eye_R"];

@@ -23,7 +23,10 @@ GameObject* Card(GameObject* parent, float w, float h, float dy, const std::stri
   Sliced(holder, "Panel", "art/ui/panel", {0, 0, w, h}, 56, 56, 56, 56);
   if (!title.empty()) {
     Sliced(holder, "Ribbon", "art/ui/header_ribbon", {w / 2 - 190, -44, 380, 110}, 80, 80, 0, 0);
-    Translated(Label(holder, "Title", title, {w / 2 - 170, -38, 340, 84}, 40, kWhite, TextAnchor::MiddleCenter, true));
+    // One line on the ribbon's face, between its folded ends: a long title shrinks rather than wraps.
+    auto* label = Label(holder, "Title", title, {w / 2 - 140, -38, 280, 84}, 40, kWhite, TextAnchor::MiddleCenter, true);
+    label->wrap = false;
+    Translated(label);
   }
   return holder;
 }

@@ -189,6 +189,7 @@ void MiniGameFrame::EndRun(bool askForVideo, bool playSound) {
 
 void MiniGameFrame::PayFinalEnd() {
   ShowOnly(gameOverMenu);
+  if (rules.hudUnderGameOver) ui::SetActive(gameMenu, true);
   paidCoins_ = CoinsEarned();
   paidGems_ = GemsEarned();
   ui::SetText(gameOverCoindDispay, std::to_string(paidCoins_));

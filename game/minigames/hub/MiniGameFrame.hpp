@@ -42,6 +42,8 @@ class MiniGameFrame : public engine::Component, public MiniGameReport {
     bool offerWhenOnlyGems = false;   // the doubling offer also shows for a run that earned gems only
     bool pauseStopsPlay = false;      // the pause panel clears gameOn; resuming sets it again
     bool homeInterstitial = true;     // the way home asks for an interstitial
+    // The game display stays under the game-over menu, so the back key there pauses (the clock stops) as in play.
+    bool hudUnderGameOver = false;
   };
 
   static constexpr float kMenuSoundDelay = 0.2f;

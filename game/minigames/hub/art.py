@@ -142,9 +142,9 @@ def pic_droptheball():
     b = ''
     for x, y, n, col in ((30, 92, 2, 'pink'), (80, 100, 5, 'mint'), (134, 90, 1, 'sky')):
         b += circle(x, y, 17, P[col], 'ink', W) + text(x, y + 7, str(n), 18, 'ink')
-    b += ball(84, 26, 11, 'orange')
+    b += pet_face(84, 24, 0.75)
     for k in range(4):
-        b += circle(84 - k * 10, 44 + k * 9, 2.5, P['inkSoft'])
+        b += circle(80 - k * 10, 44 + k * 9, 2.5, P['inkSoft'])
     return b
 
 
@@ -157,15 +157,29 @@ def pic_ski():
 
 
 def pic_pong():
-    b = rect(10, 8, 150, 6, 3, P['grey']) + rect(10, 8, 6, 104, 3, P['grey']) + rect(154, 8, 6, 104, 3, P['grey'])
-    b += rect(58, 96, 54, 12, 6, P['blue'], 'ink', W) + ball(96, 50, 10, 'pink')
+    """The pet holding its cushion up under a falling ball of wool, between two posts."""
+    b = rect(0, 0, 170, 120, 0, P['cream']) + rect(0, 0, 10, 120, 0, P['wood']) + rect(160, 0, 10, 120, 0, P['wood'])
+    b += rect(0, 0, 170, 8, 0, P['woodDark'])
+    b += pet_face(85, 104, 0.9)
+    b += rect(46, 80, 78, 14, 7, P['pink'], 'ink', W) + circle(85, 87, 2.5, P['pinkDark'])
+    b += circle(58, 38, 13, P['blue'], 'ink', W) + path('M48 34Q58 28 68 36M47 42Q58 36 69 44', None, P['blueDark'], 2)
+    for k in range(3):
+        b += circle(66 + k * 7, 56 + k * 7, 2.2, P['inkSoft'])
     return b
 
 
 def pic_balljump():
-    b = rect(12, 0, 18, 120, 0, P['lilac'], 'ink', LINE_S) + rect(140, 0, 18, 120, 0, P['lilac'], 'ink', LINE_S)
-    b += rect(30, 40, 50, 10, 4, P['red'], 'ink', LINE_S) + rect(100, 80, 40, 10, 4, P['red'], 'ink', LINE_S)
-    b += ball(96, 54, 11, 'gold')
+    """The pet curled up as a ball, kicked up past a turning cucumber between two scratching posts."""
+    b = rect(0, 0, 170, 120, 0, P['lilac'])
+    b += rect(0, 0, 14, 120, 0, P['sandDark']) + rect(156, 0, 14, 120, 0, P['sandDark'])
+    for y in range(4, 120, 10):
+        b += path(f'M0 {y}Q7 {y + 5} 14 {y + 2}M156 {y}Q163 {y + 5} 170 {y + 2}', None, P['woodLight'], 3)
+    b += g(rect(-52, -7, 104, 14, 7, P['leafDark'], 'ink', LINE_S), transform='translate(86 44) rotate(-20)')
+    b += circle(86, 44, 7, P['red'], 'ink', 2)
+    b += poly([(108, 82), (106, 68), (116, 75)], P['fur'], 'ink', 2) + poly([(124, 75), (133, 68), (132, 82)], P['fur'], 'ink', 2)
+    b += circle(120, 88, 14, P['fur'], 'ink', W) + path('M112 86Q115 83 118 86M121 86Q124 83 127 86', None, 'ink', 2)
+    for k in range(3):
+        b += circle(104 - k * 9, 104 + k * 4, 2.2, P['inkSoft'])
     return b
 
 
@@ -192,10 +206,14 @@ def pic_knife():
 
 
 def pic_geometry():
-    b = rect(0, 96, 170, 24, 0, P['purpleDark'])
+    """The pet as a block, spinning in its jump over two spikes, under the moon."""
+    b = rect(0, 0, 170, 120, 0, P['purpleDark']) + circle(140, 26, 14, P['goldLight'])
+    b += rect(0, 96, 170, 24, 0, P['purple']) + rect(0, 96, 170, 5, 0, P['mint'])
     b += poly([(96, 96), (110, 68), (124, 96)], P['red'], 'ink', W) + poly([(124, 96), (138, 68), (152, 96)], P['red'], 'ink', W)
-    b += g(rect(-16, -16, 32, 32, 6, P['gold'], 'ink', W) + rect(-6, -8, 5, 5, 1, P['ink']) + rect(3, -8, 5, 5, 1, P['ink']),
-           transform='translate(52 60) rotate(20)')
+    block = (rect(-16, -16, 32, 32, 6, P['fur'], 'ink', W) + poly([(-12, -12), (-10, -20), (-3, -14)], P['fur'], 'ink', 2)
+             + poly([(3, -14), (10, -20), (12, -12)], P['fur'], 'ink', 2)
+             + circle(-6, -2, 2.6, P['eyeDark']) + circle(6, -2, 2.6, P['eyeDark']) + ellipse(0, 4, 2, 1.4, P['nose']))
+    b += g(block, transform='translate(56 58) rotate(20)')
     return b
 
 

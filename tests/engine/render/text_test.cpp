@@ -1,3 +1,4 @@
+#include "engine/render/text_renderer.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
 using namespace engine;
@@ -92,4 +93,37 @@ TEST_F(RenderTest, ManyDistinctLabelsNeverShowTheWrongText) {
   for (int y = 1180; y < 1280; ++y)
     for (int x = 0; x < 200; ++x) bright += reference.GetPixel(x, y).r > 0.8f;
   EXPECT_GT(bright, 200);
+}
+
+// Text in the world sits centred on its object at its size in world units, outlined around the letters.
+TEST_F(RenderTest, WorldTextIsCentredOnItsObjectWithItsOutline) {
+  MakeCamera(Color::black());
+  auto* go = GameObject::Create("Number");
+  go->transform()->localPosition = {1, 1, 0};
+  auto* t = go->AddComponent<TextRenderer>();
+  t->text = "8";
+  t->size = 1;  // 128 pixels: the camera shows 10 units on 1280
+  t->outlineColor = Color::red();
+  t->outlineWidth = 0.05f;
+  const Picture p = Shot();
+  double sx = 0, sy = 0;
+  int white = 0, red = 0, minY = 100000, maxY = -1;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const Color c = p.GetPixel(x, y);
+      if (Near(c, Color::white(), 0.1f)) {
+        ++white;
+        sx += x;
+        sy += y;
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      } else if (Near(c, Color::red(), 0.1f)) {
+        ++red;
+      }
+    }
+  ASSERT_GT(white, 200);
+  EXPECT_GT(red, white / 4) << "an outline round the letters";
+  EXPECT_NEAR(sx / white, 360 + 128, 6);
+  EXPECT_NEAR(sy / white, 640 + 128, 12);
+  EXPECT_NEAR(maxY - minY, 128 * 0.73, 16) << "a digit stands about three quarters of the font size";
 }

@@ -36,6 +36,12 @@ class FrameContract : public MiniGameTest, public ::testing::WithParamInterface<
     ASSERT_TRUE(RunUntilOver()) << "no game-over menu";
   }
   bool Doubling() const { return Frame()->rules.ending == MiniGameFrame::Ending::Doubling; }
+  // Again from the game-over menu; a reload game's new scene gets its first frame, where the run starts.
+  void ReplayRun() {
+    const bool reload = Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload;
+    Click("Replay");
+    if (reload) harness->Frames(2);
+  }
 };
 
 TEST_P(FrameContract, OpensOnItsStartMenuWithTheSwitchesApplied) {
@@ -85,13 +91,15 @@ TEST_P(FrameContract, TheBackKeyGoesThroughItsPanels) {
   Click("ResumeGame");
   EXPECT_EQ(engine::Time::timeScale, 1);
   EndRun(3, 0);
-  // On the game-over menu the back key brings the pause panel while the clock keeps running.
+  // On the game-over menu the back key brings the pause panel while the clock keeps running (it stops in a
+  // game whose display stays under the menu, as in play).
   harness->Back();
   EXPECT_TRUE(Shown("exitMenu"));
   EXPECT_TRUE(Shown("gameOverMenu"));
-  EXPECT_EQ(engine::Time::timeScale, 1);
+  EXPECT_EQ(engine::Time::timeScale, Frame()->rules.hudUnderGameOver ? 0 : 1);
   harness->Back();
   EXPECT_FALSE(Shown("exitMenu"));
+  EXPECT_EQ(engine::Time::timeScale, 1);
   // On the start menu it leads home.
   OpenGame();
   const bool asks = Frame()->rules.homeInterstitial;
@@ -126,7 +134,7 @@ TEST_P(FrameContract, ARunPaysOnceIntoTheBalancesAndCheersThePetUp) {
   EXPECT_EQ(CoinAndLevelManager::totalCoins, kCoins + coins);
   // Happiness never passes 1.
   S_HappinesManager::currentHappinesLevel = 0.95f;
-  Click("Replay");
+  ReplayRun();
   EndRun(1, 0);
   EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, 1.0f);
 }
@@ -141,7 +149,7 @@ TEST_P(FrameContract, TheDoublingVideoDoublesOnceAndOnlyARunThatEarnedCoins) {
   EXPECT_EQ(Shown("watchVideoButton"), Frame()->rules.offerWhenOnlyGems);
   // A run with coins gets the offer; the video doubles it once.
   AnswerVideoAvailable(true);
-  Click("Replay");
+  ReplayRun();
   EndRun(6, 1);
   ASSERT_TRUE(Shown("watchVideoButton"));
   EXPECT_TRUE(Shown("watchVideoText"));
@@ -164,7 +172,7 @@ TEST_P(FrameContract, TheDoublingVideoDoublesOnceAndOnlyARunThatEarnedCoins) {
   EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, kHappiness + 0.2f) << "happiness is raised per run, not per video";
   // A video closed early: the offer goes without a bonus and the player is told.
   AnswerVideoAvailable(true);
-  Click("Replay");
+  ReplayRun();
   EndRun(4, 0);
   const int before = CoinAndLevelManager::totalCoins;
   Click("watchVideoButton");
@@ -184,8 +192,7 @@ TEST_P(FrameContract, ReplayStartsAgainAndCountsStartsTowardsAnInterstitial) {
   StartRun();  // start 1
   for (int start = 2; start <= 7; ++start) {
     EndRun(1, 0);
-    Click("Replay");
-    if (Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload) harness->Frames(2);
+    ReplayRun();
     ASSERT_TRUE(Shown("gameMenu")) << "start " << start;
     EXPECT_EQ(Frame()->score, 0);
     EXPECT_EQ(Interstitials() - before, counts ? (start >= 7 ? 2 : start >= 4 ? 1 : 0) : 0) << "start " << start;

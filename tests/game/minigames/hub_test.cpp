@@ -3,6 +3,7 @@
 // the way home and the placeholders of games not built yet.
 #include "game/core/JsonParserScript.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
+#include "scenes/minigames/minigame_table.hpp"
 #include "tests/game/minigames/minigame_fixture.hpp"
 
 using namespace petnook;
@@ -133,12 +134,20 @@ TEST_F(HubTest, TheWayHomeAndTheEatingGameLoadAtOnce) {
 }
 
 // A game not built yet says so and leads back to the hub, by its button or the back key.
+// Whichever games are not built yet: each opens the placeholder that names it and leads back.
 TEST_F(HubTest, AGameNotBuiltYetSaysSoAndLeadsBack) {
-  Pick("Pong", SceneId::Pong);
-  EXPECT_EQ(ui::GetText(Find("Title")->GetComponent<engine::ui::Text>()), "Pong will open here soon.");
+  OpenHub();
+  std::vector<std::pair<std::string, const MiniGameScene*>> unbuilt;
+  for (const auto& [button, scene] : Hub()->ShownGameButtons())
+    if (const MiniGameScene* game = FindMiniGameScene(scene); game && !game->builder) unbuilt.emplace_back(button, game);
+  if (unbuilt.empty()) GTEST_SKIP() << "every game is built";
+  const auto& [button, game] = unbuilt.front();
+  Pick(button, game->id);
+  EXPECT_EQ(ui::GetText(Find("Title")->GetComponent<engine::ui::Text>()), std::string(game->title) + " will open here soon.");
   Click("GoHome");
   EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub));
-  Pick("Football", SceneId::Football);
+  const auto& [lastButton, lastGame] = unbuilt.back();
+  Pick(lastButton, lastGame->id);
   harness->Back();
   EXPECT_EQ(SceneIndex(), Index(SceneId::MiniGamesHub));
 }

@@ -3,6 +3,7 @@
 // and the games directly, tapping and clicking them as a player would, and answering the host's video calls.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "engine/core/input.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/render/window.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/player_click.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
@@ -86,6 +90,20 @@ class MiniGameTest : public testing_support::SceneTest {
   // Runs until the open game's run has paid out (its game-over menu is up).
   bool RunUntilOver(double maxSeconds = 10) {
     return harness->RunUntil([] { return Frame() && Frame()->runOver(); }, maxSeconds);
+  }
+
+  // The frame as a player sees it (a window must be open); PETNOOK_RENDER_SHOTS=<folder> keeps it as
+  // <name>.png. Every world picture shown must have been found (a missing one draws the placeholder).
+  static engine::Picture Shot(const std::string& name) {
+    for (engine::WorldRenderer* w : engine::WorldRenderer::All()) {
+      auto* r = dynamic_cast<engine::SpriteRenderer*>(w);
+      if (r && r->isActiveAndEnabled() && r->sprite) {
+        EXPECT_FALSE(r->sprite->isPlaceholder()) << r->gameObject()->name;
+      }
+    }
+    engine::Picture p = engine::Window::Capture();
+    if (const char* dir = std::getenv("PETNOOK_RENDER_SHOTS")) engine::SavePNG(p, std::string(dir) + "/" + name + ".png");
+    return p;
   }
 
   static constexpr int kCoins = 100, kGems = 10;

@@ -219,6 +219,12 @@ TEST_F(TalkingRoomTest, LeavingTheRecordingRoomClosesTheCurtainFirstAndKeepsTheV
     EXPECT_FALSE(room->isRecorderStarted);
     EXPECT_EQ(Recorder(), RecordingState::Stop);
     EXPECT_FALSE(Shown("buttonHolder"));
+    // The pet's idle asks to listen while the curtain closes: it does not, and the on-air sign stays off.
+    StartRecorderEvent();
+    harness->Frames(1);
+    EXPECT_FALSE(room->isRecorderStarted);
+    EXPECT_EQ(Recorder(), RecordingState::Stop);
+    EXPECT_FALSE(Shown("rec_onair_on"));
     EXPECT_EQ(room->animatorZavesa->GetCurrentStateInfo(0).name, "Close");
     EXPECT_FLOAT_EQ(voice()->pitch, SceneManager::kHousePitch);
     harness->Seconds(1.1);
@@ -233,6 +239,36 @@ TEST_F(TalkingRoomTest, LeavingTheRecordingRoomClosesTheCurtainFirstAndKeepsTheV
     EXPECT_EQ(room->animatorZavesa->GetCurrentStateInfo(0).name, "Open");
     EXPECT_TRUE(Shown("buttonHolder"));
     EXPECT_EQ(VoiceGroup(), "Normal");
+    harness.reset();
+    SetUp();
+  }
+}
+
+TEST_F(TalkingRoomTest, TheRecordingRoomShowsThePetTalkingAndKeepsItsSoundsWhateverTheHouseWasDoing) {
+  for (bool whileHearing : {false, true}) {
+    SCOPED_TRACE(whileHearing ? "entered while the pet heard the player" : "entered while its listening pose faded");
+    StartTalkingHouse();
+    WaitUntilListening();
+    Say(1.0);
+    if (whileHearing) {
+      ASSERT_TRUE(RunUntil([&] { return Recorder() == RecordingState::Record; }, 1));
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return room->player->isPlaying(); }, 6));
+      ASSERT_TRUE(RunUntil([&] { return !room->player->isPlaying(); }, 5));
+      harness->Seconds(0.2);
+      ASSERT_GT(pet->GetLayerWeight(1), 0.0f);
+      ASSERT_LT(pet->GetLayerWeight(1), 1.0f) << "the house's fade is under way";
+    }
+    Click("GoToRecordingRoom");
+    harness->Seconds(1.5);
+    EXPECT_FLOAT_EQ(pet->GetLayerWeight(1), 1.0f) << "the studio shows the listening layer in full";
+    EXPECT_FALSE(effects()->mute) << "the studio's clicks and curtain are heard";
+    // The studio's own round: the pet is seen saying it back.
+    ASSERT_TRUE(RunUntil([&] { return !room->player->isPlaying() && Recorder() == RecordingState::Sleep; }, 8));
+    Say(1.0);
+    ASSERT_TRUE(RunUntil([&] { return room->player->isPlaying(); }, 6));
+    EXPECT_EQ(State(1), "prica");
+    EXPECT_FLOAT_EQ(pet->GetLayerWeight(1), 1.0f);
     harness.reset();
     SetUp();
   }
