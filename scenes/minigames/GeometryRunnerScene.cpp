@@ -252,7 +252,7 @@ void BuildGeometryRunnerScene(engine::Scene&) {
   game->obstacles = buildObstacles();
   game->diamondShine = SpriteObject("DiamondShine", nullptr, art("shine", {0.5f, 0.5f}), {0, 0, 0}, 14);
 
-  frame_build::Sounds(*game, cam);
+  frame_build::Sounds(*game, cam, "music/runnerMusic");
   game->jumpSound = frame_build::GameClip("geometry/jumpSound");
   game->groundLandingSound = frame_build::GameClip("geometry/groundLandingSound");
   game->diamondCollectSound = frame_build::GameClip("geometry/diamondCollectSound");

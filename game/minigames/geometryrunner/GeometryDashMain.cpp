@@ -13,6 +13,7 @@ namespace petnook {
 GeometryDashMain::GeometryDashMain() {
   rules.ending = Ending::Doubling;
   rules.replay = ReplayKind::Reload;
+  rules.homeClearsReplay = rules.endClearsReplay = true;
   replay = &replayFlag;
 }
 
@@ -133,14 +134,8 @@ void GeometryDashMain::PlayDiamondCollectSound() { PlayEffect(diamondCollectSoun
 // ---------------- leaving ----------------
 
 void GeometryDashMain::GameOver() {
-  replayFlag = false;
   gameOn = false;
   EndRun();
-}
-
-void GeometryDashMain::GoHome() {
-  replayFlag = false;
-  MiniGameFrame::GoHome();
 }
 
 void GeometryDashMain::Reset() {

@@ -48,7 +48,6 @@ class GeometryDashMain : public MiniGameFrame, public engine::Collision2DListene
 
   void Awake() override;
   void Start() override;
-  void GoHome() override;
   void GameOver() override;
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
