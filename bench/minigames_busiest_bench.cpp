@@ -210,10 +210,10 @@ BENCHMARK(BM_DropTheBallFullColumns)->Unit(benchmark::kMillisecond);
 // basket while four or five more fall, and now and then the bonus gem floating up. Lives are topped up so
 // the run goes on.
 static void BM_FoodSortingLastLevel(benchmark::State& state) {
-  if (!openGame(state, SceneId::FoodSorting)) return;
+  if (!OpenGame(state, SceneId::FoodSorting)) return;
   FoodSortingMain& g = *FoodSortingMain::Instance;
   g.LoadLevel(static_cast<int>(g.levels.size()) - 1);
-  playUntil([&] { return g.spawnedObjects.size() >= 4; });
+  PlayUntil([&] { return g.spawnedObjects.size() >= 4; });
   int frame = 0, sorted = 0;
   for (auto _ : state) {
     FoodSortingMain::numberOfLifes = FoodSortingMain::kLives;

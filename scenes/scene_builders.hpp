@@ -13,6 +13,7 @@ void BuildEatingGameScene(engine::Scene& scene);
 void BuildStackScene(engine::Scene& scene);
 void BuildSnakeBlocksScene(engine::Scene& scene);
 void BuildSpaceShooterScene(engine::Scene& scene);
+void BuildKnifeHitScene(engine::Scene& scene);
 void BuildPongScene(engine::Scene& scene);
 void BuildBallJumpScene(engine::Scene& scene);
 void BuildDropTheBallScene(engine::Scene& scene);

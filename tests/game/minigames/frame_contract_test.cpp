@@ -36,6 +36,11 @@ class FrameContract : public MiniGameTest, public ::testing::WithParamInterface<
     ASSERT_TRUE(RunUntilOver()) << "no game-over menu";
   }
   bool Doubling() const { return Frame()->rules.ending == MiniGameFrame::Ending::Doubling; }
+  // Replay from the game-over menu; a reload game's new scene starts its run on its first frame.
+  void ReplayRun() {
+    Click("Replay");
+    if (Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload) harness->Frames(2);
+  }
 };
 
 TEST_P(FrameContract, OpensOnItsStartMenuWithTheSwitchesApplied) {
@@ -128,7 +133,7 @@ TEST_P(FrameContract, ARunPaysOnceIntoTheBalancesAndCheersThePetUp) {
   EXPECT_EQ(CoinAndLevelManager::totalCoins, kCoins + coins);
   // Happiness never passes 1.
   S_HappinesManager::currentHappinesLevel = 0.95f;
-  Click("Replay");
+  ReplayRun();
   EndRun(1, 0);
   EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, 1.0f);
 }
@@ -143,7 +148,7 @@ TEST_P(FrameContract, TheDoublingVideoDoublesOnceAndOnlyARunThatEarnedCoins) {
   EXPECT_EQ(Shown("watchVideoButton"), Frame()->rules.offerWhenOnlyGems);
   // A run with coins gets the offer; the video doubles it once.
   AnswerVideoAvailable(true);
-  Click("Replay");
+  ReplayRun();
   EndRun(6, 1);
   ASSERT_TRUE(Shown("watchVideoButton"));
   EXPECT_TRUE(Shown("watchVideoText"));
@@ -166,7 +171,7 @@ TEST_P(FrameContract, TheDoublingVideoDoublesOnceAndOnlyARunThatEarnedCoins) {
   EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, kHappiness + 0.2f) << "happiness is raised per run, not per video";
   // A video closed early: the offer goes without a bonus and the player is told.
   AnswerVideoAvailable(true);
-  Click("Replay");
+  ReplayRun();
   EndRun(4, 0);
   const int before = CoinAndLevelManager::totalCoins;
   Click("watchVideoButton");
@@ -186,8 +191,7 @@ TEST_P(FrameContract, ReplayStartsAgainAndCountsStartsTowardsAnInterstitial) {
   StartRun();  // start 1
   for (int start = 2; start <= 7; ++start) {
     EndRun(1, 0);
-    Click("Replay");
-    if (Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload) harness->Frames(2);
+    ReplayRun();
     ASSERT_TRUE(Shown("gameMenu")) << "start " << start;
     EXPECT_EQ(Frame()->score, 0);
     EXPECT_EQ(Interstitials() - before, counts ? (start >= 7 ? 2 : start >= 4 ? 1 : 0) : 0) << "start " << start;
