@@ -11,15 +11,20 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/physics2d/box_collider2d.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/minigames/balljump/BallJumpMain.hpp"
 #include "game/minigames/balljump/BallJumpPlayer.hpp"
+#include "game/minigames/ballshoot/BallShootMain.hpp"
+#include "game/minigames/ballshoot/CannonScript.hpp"
 #include "game/minigames/droptheball/DropTheBallMain.hpp"
 #include "game/minigames/droptheball/UpMovingBalls.hpp"
 #include "game/minigames/foodsorting/FoodSortingMain.hpp"
 #include "game/minigames/foodsorting/MovingObj.hpp"
+#include "game/minigames/geometryrunner/GeometryDashMain.hpp"
+#include "game/minigames/geometryrunner/GeometryDashPlayer.hpp"
 #include "game/minigames/pong/PongMiniGameScript.hpp"
 #include "game/minigames/ski/ChillySkiMain.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
@@ -104,6 +109,7 @@ static void BM_BallJumpClimb(benchmark::State& state) {
     if (beat == 0) engine::Input::Queue(engine::InputEvent::Down(middle));
     if (beat == 1) engine::Input::Queue(engine::InputEvent::Up(middle));
     ball->SetPosition({game->leftX + 0.8f, ball->position().y});
+    ball->SetVelocity({0, ball->velocity().y});  // the kicks' sideways speed would add up
   };
   PlayUntil([&] {
     play();
@@ -139,6 +145,9 @@ static void BM_SkiDownTheSlope(benchmark::State& state) {
     const int beat = frame++ % 40;
     if (beat == 20) engine::Input::Queue(engine::InputEvent::Down(middle));
     if (beat == 21) engine::Input::Queue(engine::InputEvent::Up(middle));
+    // Never off the slope's end: back up to its middle, at the speed it has.
+    if (ski->playerRB->position().y < ChillySkiMain::kSlopeBottom + 20)
+      ski->playerRB->SetPosition({ski->playerRB->position().x, ChillySkiMain::kSlopeBottom / 2});
     DrawnFrame();
   }
   state.counters["score"] = ski->score;
@@ -204,6 +213,38 @@ static void BM_DropTheBallFullColumns(benchmark::State& state) {
 }
 BENCHMARK(BM_DropTheBallFullColumns)->Unit(benchmark::kMillisecond);
 
+// ---------------- geometry runner ----------------
+
+// The run in landscape with a jump every 37 frames (its whole arc, spinning), dust behind it, obstacles
+// counted, placed and moving, and a gem's sparkles now and then. The runner passes through what it meets,
+// so the measured run goes on.
+static void BM_GeometryRunnerRun(benchmark::State& state) {
+  if (!OpenGame(state, SceneId::GeometryRunner)) return;
+  GeometryDashMain* game = GeometryDashMain::Instance;
+  GeometryDashPlayer* runner = game->runner();
+  runner->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+  const float groundY = runner->thisRb->position().y;
+  const engine::Vector2 middle{640, 360};
+  int frame = 0;
+  for (auto _ : state) {
+    const int beat = frame++ % 37;
+    if (beat == 0) {
+      runner->thisRb->SetPosition({runner->thisRb->position().x, groundY});
+      runner->thisRb->SetVelocity({});
+      runner->canJump = true;
+      engine::Input::Queue(engine::InputEvent::Down(middle));
+    }
+    if (beat == 1) engine::Input::Queue(engine::InputEvent::Up(middle));
+    if (frame % 90 == 0) runner->diamondCollectEff->Emit(GeometryDashPlayer::kGemBurst);
+    DrawnFrame();
+  }
+  state.counters["score"] = game->score;
+  state.counters["over"] = game->runOver() ? 1 : 0;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_GeometryRunnerRun)->Unit(benchmark::kMillisecond);
+
 // ---------------- food sorting ----------------
 
 // The last level: five baskets, the fastest food, a sort every 0.8 s so that sorted food flies into its
@@ -233,3 +274,34 @@ static void BM_FoodSortingLastLevel(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_FoodSortingLastLevel)->Unit(benchmark::kMillisecond);
+
+// ---------------- ball shoot ----------------
+
+// The climb: a finger pulls back for a third of a second (the barrel turning, the dots laid out every
+// frame), lets go (the shot's puff), the ball flies up the shaft; 0.8 s on, it is caught, the cannons swap
+// and jump, the camera climbs after them and wall pieces leapfrog.
+static void BM_BallShootClimb(benchmark::State& state) {
+  if (!OpenGame(state, SceneId::BallShoot)) return;
+  BallShootMain& g = *BallShootMain::Instance;
+  PlayUntil([&] { return g.gameOn; });
+  const engine::Vector2 press{360, 640};
+  int frame = 0, catches = 0;
+  for (auto _ : state) {
+    const int beat = frame++ % 90;
+    const float pull = static_cast<float>(std::min(beat, 20)) * 8;
+    if (beat == 0) engine::Input::Queue(engine::InputEvent::Down(press));
+    if (beat > 0 && beat < 20) engine::Input::Queue(engine::InputEvent::Moved({press.x - pull, press.y - 2 * pull}));
+    if (beat == 20) engine::Input::Queue(engine::InputEvent::Up({press.x - pull, press.y - 2 * pull}));
+    if (beat == 68 && CannonScript::isBallThrown) {
+      CannonScript* other = BallShootMain::currentActiveCannon == g.cannon0 ? g.cannon1 : g.cannon0;
+      g.BallCaught(*other);
+      ++catches;
+    }
+    DrawnFrame();
+  }
+  state.counters["catches"] = catches;
+  state.counters["height"] = g.transform()->position().y;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_BallShootClimb)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,8 @@
 #include "game/minigames/hub/MiniGameReport.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
 #include "game/uikit/UiBits.hpp"
+#include "game/rewards/LevelUpPopupScript.hpp"
+#include "game/rewards/LevelUpSceneScript.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
@@ -82,6 +84,27 @@ void roomsState(nlohmann::json& s) {
                        {"name", (*w->importedAssetList)[static_cast<size_t>(w->currentItem)].Name}};
   }
 }
+// The level path over the house: whether the player browses it, the level the pet stands on, the view's
+// height on the map, and what moves; and the level-up popup with the slots it filled.
+void levelUpState(nlohmann::json& s) {
+  if (const LevelUpSceneScript* lu = LevelUpSceneScript::Instance) {
+    const char* moving = lu->moveCamera ? "view" : lu->moveChar ? "pet" : LevelUpSceneScript::scrollCamera ? "scroll" : "still";
+    s["levelUp"] = {{"browsing", LevelUpSceneScript::bruteforceOpen},
+                    {"petOnLevel", lu->TokenLevel()},
+                    {"view", lu->ViewHeight()},
+                    {"moving", moving}};
+  }
+  if (engine::GameObject* popup = LevelManagerScript::newLevelUpPopup.get(); popup && !popup->IsDestroyed())
+    if (const auto* p = popup->GetComponent<LevelUpPopupScript>()) {
+      nlohmann::json slots = nlohmann::json::array();
+      for (int i = 0; i < p->ctrl && static_cast<size_t>(i) < p->itemNameDisplays.size(); ++i)
+        slots.push_back(p->itemNameDisplays[static_cast<size_t>(i)]->text);
+      s["levelUpPopup"] = {{"level", ui::GetText(p->newLevelDisplay)}, {"shown", popup->activeInHierarchy()},
+                           {"coins", ui::GetText(p->coinBonusDisplay)},
+                           {"gems", p->gemDisplayHolder && p->gemDisplayHolder->activeSelf() ? ui::GetText(p->gemDisplay) : "0"},
+                           {"slots", slots}};
+    }
+}
 }  // namespace
 
 nlohmann::json GameState() {
@@ -90,6 +113,11 @@ nlohmann::json GameState() {
   engine::Scene* active = engine::SceneManager::GetActiveScene();
   s["scene"] = active ? active->name() : "";
   s["sceneIndex"] = active ? active->buildIndex() : -1;
+  // Every open scene, the first loaded first (the level path lies over the house).
+  nlohmann::json scenes = nlohmann::json::array();
+  for (engine::Scene* open : engine::SceneManager::LoadedScenes())
+    if (open != engine::SceneManager::PersistentScene()) scenes.push_back(open->name());
+  s["scenes"] = scenes;
   s["room"] = RoomName(LevelManagerScript::activeRoom);
   // The shower room keeps the active room (the toilet's): whether it is shown says where the pet is.
   s["showerRoom"] = LevelManagerScript::Instance && ui::IsShown(LevelManagerScript::Instance->showerRoomHolder);
@@ -119,6 +147,7 @@ nlohmann::json GameState() {
     for (const auto& p : PopUpManagerScript::Instance->OpenPopupsInBackKeyOrder())
       if (p.popup) popups.push_back(p.popup->name);
   s["popups"] = popups;
+  levelUpState(s);
   roomsState(s);
   kitchenState(s);
   // The hub: each game button that has appeared, with the scene it loads.

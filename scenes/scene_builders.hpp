@@ -10,6 +10,7 @@ void BuildComingSoonScene(engine::Scene& scene);
 void BuildMiniGameHubScene(engine::Scene& scene);
 void BuildStickBridgeScene(engine::Scene& scene);
 void BuildEatingGameScene(engine::Scene& scene);
+void BuildLevelUpScene(engine::Scene& scene);
 void BuildStackScene(engine::Scene& scene);
 void BuildSnakeBlocksScene(engine::Scene& scene);
 void BuildSpaceShooterScene(engine::Scene& scene);
@@ -19,5 +20,7 @@ void BuildBallJumpScene(engine::Scene& scene);
 void BuildDropTheBallScene(engine::Scene& scene);
 void BuildSkiScene(engine::Scene& scene);
 void BuildFoodSortingScene(engine::Scene& scene);
+void BuildGeometryRunnerScene(engine::Scene& scene);
+void BuildBallShootScene(engine::Scene& scene);
 
 }  // namespace petnook

@@ -6,14 +6,14 @@
 
 namespace petnook {
 
-// Every scene by its build index (SceneId) and name; other scenes load them through SceneId. The level-up
-// scene and the tutorial are not in this build yet and stay unregistered (the main scene asks).
+// Every scene by its build index (SceneId) and name; other scenes load them through SceneId.
 void RegisterScenes() {
   using engine::SceneManager;
   SceneManager::ClearRegistry();
   SceneManager::Register(Index(SceneId::Loading), "LoadingScene", BuildLoadingScene);
   SceneManager::Register(Index(SceneId::Main), std::string(kMainSceneName), BuildMainScene);
   SceneManager::Register(Index(SceneId::MiniGamesHub), "MiniGamesHub", BuildMiniGameHubScene);
+  SceneManager::Register(Index(SceneId::LevelUp), std::string(kLevelUpSceneName), BuildLevelUpScene);
   // Games not built yet say so and lead back to the hub.
   for (const MiniGameScene& g : MiniGameScenes())
     SceneManager::Register(Index(g.id), g.sceneName, g.builder ? g.builder : BuildComingSoonScene);

@@ -25,6 +25,7 @@
 #include "game/core/S_WCManager.hpp"
 #include "game/core/SharedPopups.hpp"
 #include "game/core/TalkingRoom.hpp"
+#include "game/uikit/Panels.hpp"
 #include "game/uikit/UiBits.hpp"
 #include "game/shell/AdManager.hpp"
 #include "game/shell/NativeADControl.hpp"
@@ -46,6 +47,7 @@ LevelManagerScript::LevelManagerScript() {
   Expose("AddXp", [this] { AddXp(); });
   Expose("GodMode", [this] { GodMode(); });
   Expose("QuitApp", [this] { QuitApp(); });
+  Expose("ShowLevelUpScene", [this] { ShowLevelUpScene(); });
 }
 
 LevelManagerScript::~LevelManagerScript() {
@@ -57,6 +59,7 @@ void LevelManagerScript::Awake() {
   audioRecorderScript = sceneManagaerRef ? sceneManagaerRef->GetComponent<TalkingRoom>() : nullptr;
   Instance = this;
   characterAnimator = character ? character->GetComponentInChildren<engine::Animator>(true) : nullptr;
+  s_levelUpPopupTemplate = levelUpPopupTemplate;
   NeedsDesign::SetCurrent(this);
   dragTreshold = engine::Screen::dpi / 80.0f * 10.0f;
   SetUpRecorder();
@@ -299,6 +302,8 @@ engine::Sequence LevelManagerScript::NewLerpXP() {
   xpBarAnimating_ = true;
   for (;;) {
     if (shownLevel_ < M::currentLevel.level) {
+      // One level's show at a time: a level reached while another is on screen waits for it to end.
+      co_await engine::Until{[] { return !LevelUpSceneOpen() && !ui::IsOpen(newLevelUpPopup); }};
       co_await AnimateBarTo(1, shownLevel_, requirementAt(shownLevel_));
       didLevelUp = true;
       BruteUpdateDisplays(0, 0, requirementAt(shownLevel_ + 1), shownLevel_ + 1);  // the bar restarts empty
@@ -322,6 +327,9 @@ void LevelManagerScript::ShowLevelReached() {
   if (engine::SceneManager::IsRegistered(Index(SceneId::LevelUp))) {
     checkState = false;
     ui::SetActive(s_char, false);
+    // The level path is drawn by a camera of its own, under every canvas: the house's interface steps
+    // aside until the reward popup brings it back.
+    ui::SetActive(s_canvas, false);
     StopRecorder();
     if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->Stop();
     engine::SceneManager::LoadSceneAdditive(Index(SceneId::LevelUp));
@@ -329,6 +337,33 @@ void LevelManagerScript::ShowLevelReached() {
     Debug::Log("Level " + std::to_string(shownLevel_) + " reached; the level-up scene is not available");
   }
   AdManager::HideBanner();
+}
+
+bool LevelManagerScript::LevelUpSceneOpen() {
+  return engine::SceneManager::GetSceneByBuildIndex(Index(SceneId::LevelUp)) != nullptr;
+}
+
+void LevelManagerScript::ShowLevelUpScene() {
+  if (!engine::SceneManager::IsRegistered(Index(SceneId::LevelUp)) || LevelUpSceneOpen()) return;
+  checkState = false;
+  ui::SetActive(s_char, false);
+  ui::SetActive(s_canvas, false);
+  levelUpBrowsingOpen = true;
+  if (ui::IsShown(showerRoomMenu)) GoToToalet();
+  if (S_SleepManager::isSleeping && AudioManager::Instance) AudioManager::Instance->StopHrkanjeAudio();
+  StopRecorder();
+  engine::SceneManager::LoadSceneAdditive(Index(SceneId::LevelUp));
+  ui::SetActive(s_char, false);
+  AdManager::HideBanner();
+}
+
+void LevelManagerScript::_StaticLVLPOPUP(int id) {
+  engine::GameObject* popup = ui::OpenPanel(s_levelUpPopupTemplate, s_canvas, "level-up popup");
+  if (!popup) return;
+  newLevelUpPopup = popup;
+  ui::SetActive(s_canvas, true);
+  checkState = true;
+  popup->SendMessage("Init", id);
 }
 
 void LevelManagerScript::AddXp() { XpChange(65); }
@@ -353,6 +388,8 @@ void LevelManagerScript::Reset() {
   s_goToToaletButton = nullptr;
   s_defaultAnimator = nullptr;
   levelUpBrowsingOpen = false;
+  newLevelUpPopup = {};
+  s_levelUpPopupTemplate = {};
   livingroomTotalNewITEMS = kitchenTotalNewITEMS = toaletTotalNewITEMS = bedroomTotalNewITEMS = 0;
   activeRoom = Rooms::Livingroom;
   isHit = checkState = firstStartEver = alreadyStarted = false;

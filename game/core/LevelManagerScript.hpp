@@ -128,6 +128,14 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void HandleBackKey();
   // Back from the level-up scene to the room.
   static void CloseLevelUP();
+  // The level path opened from the house, to look at the levels and the settings (the level star's button).
+  void ShowLevelUpScene();
+  // The level-up popup over the house: the level just reached (0) or the level looked up on the level path.
+  static void _StaticLVLPOPUP(int id);
+  engine::Template levelUpPopupTemplate;
+  static inline engine::Template s_levelUpPopupTemplate;
+  // The level path is loaded over the house (for a level-up's show or for browsing).
+  static bool LevelUpSceneOpen();
   // ---- sleep, light and toilet ----
   engine::ui::Button* sleepButton = nullptr;
   engine::SpritePtr lightOn, ligthOff;

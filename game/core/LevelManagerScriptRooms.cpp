@@ -296,6 +296,8 @@ void LevelManagerScript::Update() {
 }
 
 void LevelManagerScript::HandleBackKey() {
+  // A level-up's show runs to its end; the popup after it takes the key.
+  if (LevelUpSceneOpen() && !levelUpBrowsingOpen) return;
   if (s_canvas && !s_canvas->activeSelf()) {
     CloseLevelUP();
   } else if (ui::IsShown(exitMenu)) {
@@ -320,6 +322,8 @@ void LevelManagerScript::HandleBackKey() {
     SharedPopups::Get()->RemovePopup(*open);
   } else if (furnishingBackKey && furnishingBackKey()) {
     // the furnishing menu or the wardrobe stepped back
+  } else if (ui::IsOpen(newLevelUpPopup)) {
+    newLevelUpPopup->SendMessage("Close");
   } else if (ui::IsOpen(newSpinMenu)) {
     if (SpinTurning()) return;
     LeaveSpinMenuByBackKey();

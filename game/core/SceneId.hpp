@@ -33,6 +33,7 @@ enum class SceneId : int {
 constexpr int Index(SceneId id) { return static_cast<int>(id); }
 
 inline constexpr std::string_view kMainSceneName = "MainScene";
+inline constexpr std::string_view kLevelUpSceneName = "LevelUpScene";
 inline constexpr std::string_view kKnifeHitSceneName = "KnifeHit";
 inline constexpr std::string_view kMakeUpSceneName = "MakeUpScene";
 

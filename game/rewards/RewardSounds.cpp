@@ -16,6 +16,9 @@ void SpinTick() {
 void SpinningDone() {
   if (AudioManager::Instance) AudioManager::Instance->PlaySpinningDoneSound();
 }
+void Wind() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayWindSound();
+}
 void StopEffects() {
   if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->Stop();
 }

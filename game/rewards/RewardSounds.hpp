@@ -7,6 +7,7 @@ void Click();           // the default button click
 void MiniGameButton();  // the mini-game button sound
 void SpinTick();        // the pin leaving a peg
 void SpinningDone();    // the wheel has stopped and shows the prize
+void Wind();            // the whoosh of a reward popping in
 void StopEffects();     // stops whatever the effects source plays
 
 }  // namespace petnook::reward_sounds

@@ -10,6 +10,9 @@ engine::GameObject* AdaptLookShopPopup(engine::Transform* parent);
 engine::GameObject* LevelNotHighEnoughPopup(engine::Transform* parent);
 engine::GameObject* BaloonPopup(engine::Transform* parent);
 
+// The popup of a level reached or looked up (LevelUpPopupScript on its root).
+engine::GameObject* LevelUpPopup(engine::Transform* parent);
+
 // The shared manager object ("Manager") with the popup manager, its currency icons and the four popups.
 engine::Template ManagerTemplate();
 // The wheel panel: backdrop, rim, twelve segments with their prizes, pegs, pin, buttons and prize displays.

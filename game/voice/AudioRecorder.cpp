@@ -48,7 +48,18 @@ bool AudioRecorder::SetUp() {
   return true;
 }
 
-int AudioRecorder::PlayPosition() const { return _sourceRecording ? _sourceRecording->timeSamples() : 0; }
+// The capture clip does not loop: once the microphone has filled it (or gone) and the source has played it
+// all, the run is over.
+bool AudioRecorder::RunIsOver() const {
+  return _sourceRecording && _sourceRecording->clip && !_sourceRecording->isPlaying() &&
+         !engine::Microphone::IsRecording(_micName);
+}
+
+// A source that played its clip to the end goes back to the start; the run's position stays at its end.
+int AudioRecorder::PlayPosition() const {
+  if (!_sourceRecording) return 0;
+  return RunIsOver() ? _sourceRecording->clip->samples() : _sourceRecording->timeSamples();
+}
 
 bool AudioRecorder::StartRecording() {
   // A microphone plugged in after the scene was made is taken up here.
@@ -100,6 +111,11 @@ void AudioRecorder::Update() {
   const float loudness = GetCurrentFrameAverage();
   if (_state == RecordingState::Prepare) return;
   if (_state == RecordingState::Sleep) {
+    // A run that heard nothing would leave the pet deaf until something restarts it: the next run begins.
+    if (RunIsOver()) {
+      StartRecording();
+      return;
+    }
     if (loudness <= noiseMin) return;
     _state = RecordingState::Record;
     engine::Animator* pet = LevelManagerScript::characterAnimator;

@@ -47,6 +47,7 @@ class AudioRecorder : public engine::Component {
  private:
   // Takes the first capture device and the rate to record at; false (state Stop) when there is none.
   bool SetUp();
+  bool RunIsOver() const;
   int PlayPosition() const;
 
   engine::AudioSource* _sourceRecording = nullptr;

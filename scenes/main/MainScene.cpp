@@ -13,6 +13,7 @@
 #include "scenes/main/furnishing_menu.hpp"
 #include "scenes/main/house_rooms.hpp"
 #include "scenes/main/kitchen_ui.hpp"
+#include "scenes/main/level_up_links.hpp"
 #include "scenes/main/main_menus.hpp"
 #include "scenes/main/native_ads_ui.hpp"
 #include "scenes/main/prompts_ui.hpp"
@@ -96,8 +97,10 @@ void buildHud(GameObject* canvas, LevelManagerScript& l) {
   engine::ui::RectTransform::Of(sparkle->gameObject())->pivot = {0.5f, 0.5f};
   sparkle->gameObject()->SetActive(false);
   l.particles = sparkle->gameObject();
-  Image(hud, "LevelStar", "art/ui/level_star", {596, 12, 110, 110});
-  l.levelDisplay = Label(hud, "levelDisplay", "1", {596, 30, 110, 70}, 40, kInk, engine::TextAnchor::MiddleCenter, true);
+  // The level star opens the level path, which holds the settings too (the gear says so).
+  auto* star = Button(hud, "ShowLevelUpScene", "art/ui/level_star", {596, 12, 110, 110}, [&l] { l.ShowLevelUpScene(); });
+  l.levelDisplay = Label(star->gameObject(), "levelDisplay", "1", {0, 18, 110, 70}, 40, kInk, engine::TextAnchor::MiddleCenter, true);
+  Image(star->gameObject(), "SettingsGear", "art/levelup/gear_badge", {74, 70, 40, 40})->raycastTarget = false;
 }
 
 void buildMeters(GameObject* canvas, LevelManagerScript& l) {
@@ -172,7 +175,8 @@ void BuildMainScene(engine::Scene&) {
   menus::BuildRoomButtons(canvas, *l);
   menus::BuildRoomMenus(canvas, *l);
   InventoryManager* furnishing = furnishing::BuildFurnishing(canvas, *l);
-  wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
+  AssetManagerScript* wardrobe = wardrobe::BuildWardrobe(*l, pet, camera, *furnishing);
+  level_up::LinkHouse(*l, *furnishing, *wardrobe);
   shower::BuildShowerRoom(*l);
   native_ads::BuildNativeAds(canvas, *l);
   kitchen_scene::BuildKitchen(canvas, *l);

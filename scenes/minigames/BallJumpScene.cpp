@@ -107,7 +107,7 @@ void BuildBallJumpScene(engine::Scene&) {
   for (const ObstacleShape& s : kShapes)
     game->obstacles.push_back([s](engine::Transform* parent) { return buildObstacle(s.name, s.arms, s.length, 0, parent); });
 
-  frame_build::Sounds(*game, cam);
+  frame_build::Sounds(*game, cam, "music/ballJumpMusic");
   game->tapSound = frame_build::GameClip("balljump/tapSound");
   game->wallHitSound = frame_build::GameClip("balljump/wallHitSound");
   game->pointSound = frame_build::GameClip("balljump/pointSound");

@@ -99,7 +99,7 @@ void BuildPongScene(engine::Scene&) {
   edgeBox->size = {30, 1};
   edge->AddComponent<PongDeathScript>();
 
-  frame_build::Sounds(*game, cam);
+  frame_build::Sounds(*game, cam, "music/pongMusic");
   game->collisionSound = frame_build::GameClip("pong/collisionSound");
   game->lifeLostSound = frame_build::GameClip("pong/lifeLostSound");
   frame_build::UiSpec ui;

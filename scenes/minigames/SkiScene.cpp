@@ -107,7 +107,7 @@ void BuildSkiScene(engine::Scene&) {
   for (const Pine& pine : kPines)
     game->pineSprites.push_back(WorldSprite(std::string("art/minigames/ski/") + pine.art, {0.5f, 10 / pine.height}, kPixelsPerUnit));
 
-  frame_build::Sounds(*game, cam);
+  frame_build::Sounds(*game, cam, "music/skiMusic");
   game->bonusPoint = frame_build::GameClip("ski/bonusPoint");
   game->diamondWon = frame_build::GameClip("ski/diamondWon");
   game->collisionSound = frame_build::GameClip("ski/collisionSound");

@@ -17,9 +17,9 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::StickBridge, "StickBridge", "Stick bridge", BuildStickBridgeScene},
       {SceneId::Ski, "Ski", "Ski", BuildSkiScene},
       {SceneId::BallJump, "BallJump", "Ball jump", BuildBallJumpScene},
-      {SceneId::BallShoot, "BallShoot", "Ball shoot"},
+      {SceneId::BallShoot, "BallShoot", "Ball shoot", BuildBallShootScene},
       {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
-      {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner"},
+      {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner", BuildGeometryRunnerScene},
       {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw", BuildKnifeHitScene},
   };
   return games;

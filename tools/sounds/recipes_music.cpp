@@ -146,6 +146,41 @@ const std::vector<Recipe>& MusicRecipes() {
                                  74, -1, 77, 76, 74, -1, 71, -1, 74, 76, 77, -1, 79, -1, -1, -1},
                                 Wave::Sine,
                                 true}),
+      // Ball shoot: a brassy march that climbs, bar by bar, with the cannons.
+      song("ballShootMusic", {116,
+                              {{62, 66, 69}, {64, 67, 71}, {66, 69, 73}, {67, 71, 74}},
+                              {74, -1, 74, 76, 78, -1, 74, -1, 76, -1, 76, 78, 79, -1, 76, -1,
+                               78, -1, 78, 79, 81, -1, 78, -1, 79, 81, 83, -1, 86, -1, -1, -1},
+                              Wave::Square,
+                              true}),
+      // Pong: a bouncy back-and-forth, its lead leaping like a ball off the cushion.
+      song("pongMusic", {120,
+                         {{60, 64, 67}, {57, 60, 64}, {65, 69, 72}, {67, 71, 74}},
+                         {72, -1, 79, -1, 76, 79, 72, -1, 69, -1, 76, -1, 72, 76, 69, -1,
+                          65, -1, 72, -1, 69, 72, 77, -1, 74, -1, 79, 77, 74, 71, 67, -1},
+                         Wave::Triangle,
+                         true}),
+      // Ball jump: always climbing, each bar's run rising a little higher.
+      song("ballJumpMusic", {136,
+                             {{62, 66, 69}, {67, 71, 74}, {69, 73, 76}, {71, 74, 78}},
+                             {74, 76, 78, 81, 78, -1, 74, -1, 79, 81, 83, 86, 83, -1, 79, -1,
+                              81, 83, 85, 88, 85, -1, 81, -1, 83, 85, 86, 90, 86, -1, -1, -1},
+                             Wave::Square,
+                             true}),
+      // Ski: a cold, clear glide, bell-like over slow chords.
+      song("skiMusic", {100,
+                        {{64, 67, 71}, {60, 64, 67}, {62, 66, 69}, {67, 71, 74}},
+                        {76, -1, -1, 79, 83, -1, 81, -1, 79, -1, 76, -1, 72, -1, -1, -1,
+                         74, -1, -1, 78, 81, -1, 79, -1, 78, -1, 74, -1, 71, -1, -1, -1},
+                        Wave::Sine,
+                        true}),
+      // The geometry runner: quick and driving, arpeggios running ahead like the pet.
+      song("runnerMusic", {150,
+                           {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}},
+                           {69, 72, 76, 81, 76, 72, 69, 72, 65, 69, 72, 77, 72, 69, 65, 69,
+                            72, 76, 79, 84, 79, 76, 72, 76, 67, 71, 74, 79, 74, 71, 74, -1},
+                           Wave::Pulse25,
+                           true}),
   };
   return r;
 }

@@ -14,6 +14,7 @@ namespace petnook {
 BallJumpMain::BallJumpMain() {
   rules.ending = Ending::Doubling;
   rules.replay = ReplayKind::Reload;
+  rules.homeClearsReplay = rules.endClearsReplay = true;
   replay = &replayFlag;
 }
 
@@ -40,10 +41,6 @@ void BallJumpMain::Awake() {
   playerStartPos = player->position();
   gameOn = false;
   camStartPos = transform()->position();
-}
-
-void BallJumpMain::Start() {
-  MiniGameFrame::Start();  // a replay starts the run at once
 }
 
 void BallJumpMain::PlaceWalls() {
@@ -132,18 +129,6 @@ void BallJumpMain::CountObstacle() {
 }
 
 void BallJumpMain::PlayWallHitSound() { PlayEffect(wallHitSound); }
-
-// ---------------- leaving ----------------
-
-void BallJumpMain::GameOver() {
-  replayFlag = false;
-  EndRun();
-}
-
-void BallJumpMain::GoHome() {
-  replayFlag = false;
-  MiniGameFrame::GoHome();
-}
 
 void BallJumpMain::Reset() {
   Instance = nullptr;

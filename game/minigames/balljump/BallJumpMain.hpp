@@ -55,9 +55,6 @@ class BallJumpMain : public MiniGameFrame {
   int clickCtrl = 0;
 
   void Awake() override;
-  void Start() override;
-  void GoHome() override;
-  void GameOver() override;
   void PlayWallHitSound();
 
   // Obstacles keep their full size only on a screen of about 3:4; elsewhere they are three quarters.

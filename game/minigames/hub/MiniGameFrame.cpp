@@ -151,6 +151,7 @@ void MiniGameFrame::Replay() {
 }
 
 void MiniGameFrame::GoHome() {
+  if (rules.homeClearsReplay && replay) *replay = false;
   if (rules.homeInterstitial) AdManager::ShowInterstitial();
   engine::SceneManager::LoadScene(Index(SceneId::MiniGamesHub));
 }
@@ -161,6 +162,7 @@ void MiniGameFrame::GameOver() { EndRun(); }
 
 void MiniGameFrame::EndRun(bool askForVideo, bool playSound) {
   if (runOver_) return;  // a run pays once
+  if (rules.endClearsReplay && replay) *replay = false;
   if (askForVideo) AdManager::CheckIfVideoAvailable();
   if (rules.ending == Ending::SecondChance) {
     if (playSound) PlayEffect(gameOverSound);

@@ -44,6 +44,10 @@ class MiniGameFrame : public engine::Component, public MiniGameReport {
     bool homeInterstitial = true;     // the way home asks for an interstitial
     // The game display stays under the game-over menu, so the back key there pauses (the clock stops) as in play.
     bool hudUnderGameOver = false;
+    // A reload game's replay flag is also cleared on the way home / when a run ends, so a later visit opens
+    // on the start menu whatever happened in between.
+    bool homeClearsReplay = false;
+    bool endClearsReplay = false;
   };
 
   static constexpr float kMenuSoundDelay = 0.2f;

@@ -206,10 +206,14 @@ def pic_knife():
 
 
 def pic_geometry():
-    b = rect(0, 96, 170, 24, 0, P['purpleDark'])
+    """The pet as a block, spinning in its jump over two spikes, under the moon."""
+    b = rect(0, 0, 170, 120, 0, P['purpleDark']) + circle(140, 26, 14, P['goldLight'])
+    b += rect(0, 96, 170, 24, 0, P['purple']) + rect(0, 96, 170, 5, 0, P['mint'])
     b += poly([(96, 96), (110, 68), (124, 96)], P['red'], 'ink', W) + poly([(124, 96), (138, 68), (152, 96)], P['red'], 'ink', W)
-    b += g(rect(-16, -16, 32, 32, 6, P['gold'], 'ink', W) + rect(-6, -8, 5, 5, 1, P['ink']) + rect(3, -8, 5, 5, 1, P['ink']),
-           transform='translate(52 60) rotate(20)')
+    block = (rect(-16, -16, 32, 32, 6, P['fur'], 'ink', W) + poly([(-12, -12), (-10, -20), (-3, -14)], P['fur'], 'ink', 2)
+             + poly([(3, -14), (10, -20), (12, -12)], P['fur'], 'ink', 2)
+             + circle(-6, -2, 2.6, P['eyeDark']) + circle(6, -2, 2.6, P['eyeDark']) + ellipse(0, 4, 2, 1.4, P['nose']))
+    b += g(block, transform='translate(56 58) rotate(20)')
     return b
 
 

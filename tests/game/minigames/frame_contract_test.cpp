@@ -36,10 +36,11 @@ class FrameContract : public MiniGameTest, public ::testing::WithParamInterface<
     ASSERT_TRUE(RunUntilOver()) << "no game-over menu";
   }
   bool Doubling() const { return Frame()->rules.ending == MiniGameFrame::Ending::Doubling; }
-  // Replay from the game-over menu; a reload game's new scene starts its run on its first frame.
+  // Again from the game-over menu; a reload game's new scene gets its first frame, where the run starts.
   void ReplayRun() {
+    const bool reload = Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload;
     Click("Replay");
-    if (Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload) harness->Frames(2);
+    if (reload) harness->Frames(2);
   }
 };
 

@@ -167,4 +167,26 @@ TEST_F(FrameTest, AReloadGameReplaysByOpeningItsSceneAgain) {
   EXPECT_EQ(Game()->resets, 0);
 }
 
+// Where the game says so, the way home and a run's end clear a replay flag left set, so the next visit
+// opens on the start menu.
+TEST_F(FrameTest, AReloadGameCanClearItsReplayFlagOnTheWayHomeAndAtTheEnd) {
+  MiniGameFrame::Rules rules;
+  rules.replay = MiniGameFrame::ReplayKind::Reload;
+  rules.homeClearsReplay = rules.endClearsReplay = true;
+  OpenTestGame(rules);
+  TestGame::replayFlag = true;
+  EndWith(1);
+  EXPECT_FALSE(TestGame::replayFlag) << "the run's end";
+  TestGame::replayFlag = true;
+  Click("GoHomeFromGameOver");
+  EXPECT_FALSE(TestGame::replayFlag) << "the way home";
+  // A game that does not say so keeps the flag on the way home.
+  rules.homeClearsReplay = rules.endClearsReplay = false;
+  OpenTestGame(rules);
+  TestGame::replayFlag = true;
+  Click("PauseGame");
+  Click("GoHomeFromPause");
+  EXPECT_TRUE(TestGame::replayFlag);
+}
+
 }  // namespace

@@ -210,3 +210,24 @@ TEST_F(RecorderTest, AClipThatCannotLoadIsNotPlayedAndReportsNoEnd) {
   // The start before it (StopPlaying raises its own end) and nothing after.
   EXPECT_EQ(playerEvents, (std::vector<std::string>{"end(false)", "start"}));
 }
+
+TEST_F(RecorderTest, ACaptureRunThatRunsOutNeitherLeavesTheRecorderDeafNorStuckHearing) {
+  struct Case {
+    const char* what;
+    double speechAt;
+  };
+  // Runs of 3 s: speech whose quiet would end after the run, and speech after a run that heard nothing.
+  for (const Case c : {Case{"speech at the end of a run", 0.8}, Case{"speech after a silent run", 4.0}}) {
+    SCOPED_TRACE(c.what);
+    Boot();
+    // A voice in the room: whichever run listens hears it at its moment.
+    Microphone({})->Feed("Test microphone", VowelAt(c.speechAt, 1.0, 14), kRate, engine::Time::unscaledTime());
+    MakeRecorder();
+    recorder->timeForRecording = 3;
+    clips.clear();
+    ASSERT_TRUE(recorder->StartRecording());
+    ASSERT_TRUE(harness->RunUntil([&] { return !clips.empty(); }, 10)) << "state " << RecordingStateName(recorder->State());
+    EXPECT_EQ(recorder->State(), RecordingState::Stop);
+    EXPECT_GT(audio_test::RmsDb(clips[0]->data()), -40.0) << "the clip holds the speech";
+  }
+}
