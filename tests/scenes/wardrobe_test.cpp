@@ -1,6 +1,8 @@
 // The wardrobe in the real house and the dressing of the cat: what a fresh install wears, trying on and
 // leaving, buying for gems, outfits replacing hat and glasses across restarts, the glasses' trip through
 // the paw, the camera on the eyes, the counters, the cat dressed in every room, and a broken data file.
+#include <functional>
+
 #include "engine/anim/animator.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -290,7 +292,7 @@ TEST_F(WardrobeTest, TheCatIsDressedInEveryRoomAndAsleep) {
   for (void (LevelManagerScript::*room)() : {&LevelManagerScript::GoToLivingRoom, &LevelManagerScript::GoToKitchen,
                                              &LevelManagerScript::GoToToalet, &LevelManagerScript::GoToShowerRoom,
                                              &LevelManagerScript::GoToRecordingRoom}) {
-    (l->*room)();
+    std::invoke(room, *l);  // not (l->*room)(): GCC 12 instruments that form wrongly under the sanitizers
     harness->Seconds(1);
     EXPECT_TRUE(worn());
   }
