@@ -208,6 +208,27 @@ TEST_F(KnifeTest, TheTargetTurnsAFixedAngleEachFrame) {
   EXPECT_NEAR(spin->timer - t, 9 * (1.0f / 60) * KnifeTargetScript::kCurveSpeed, 1e-5f);
 }
 
+// The pause holds the game: the target stands still and a tap on the paused screen throws nothing.
+TEST_F(KnifeTest, ThePauseHoldsTheTargetAndTheKnife) {
+  KnifeLevel l = Level(0, 5);
+  l.anim = engine::AnimationCurve::Linear(0, 2, 1, 2);
+  StartWith({l});
+  harness->Frames(1);
+  KnifeThrowableScript* knife = Waiting();
+  const engine::Vector3 waiting = knife->transform()->position();
+  Click("PauseGame");
+  const float a = G()->target->localEulerAngles().z;
+  harness->Frames(10);
+  EXPECT_NEAR(Wrap(G()->target->localEulerAngles().z - a), 0, 0.01f) << "the target stands still while paused";
+  harness->Tap(kTap);
+  harness->Frames(5);
+  EXPECT_FLOAT_EQ(knife->thisRb->velocity().y, 0) << "no throw from under the pause panel";
+  Click("ResumeGame");
+  harness->Frames(10);
+  EXPECT_GT(std::abs(Wrap(G()->target->localEulerAngles().z - a)), 1) << "and turns again after it";
+  EXPECT_EQ(knife->transform()->position(), waiting);
+}
+
 // A replay loads the scene again and starts at once; the way home forgets it.
 TEST_F(KnifeTest, AReplayReloadsTheSceneAndStartsAtOnce) {
   StartWith({Level(0, 5)});
