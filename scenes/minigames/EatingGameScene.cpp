@@ -99,13 +99,6 @@ void buildPanels(GameObject* canvas, EatingMiniGameScript& g) {
   Button(card, "Back", "art/ui/button_home", {40, 250, 96, 104}, [&g] { g.Back(); });
   g.tapToStartMenu = start;
 
-  GameObject* paused = PopupRoot(canvas->transform(), "resetPanel");
-  card = frame_build::Card(paused, 520, 500, 0, "Paused");
-  frame_build::WideButton(card, "Resume", "green", "RESUME", {140, 90, 240, 100}, [&g] { g.Resume(); });
-  frame_build::WideButton(card, "ResetGame", "orange", "AGAIN", {140, 210, 240, 100}, [&g] { g.ResetGame(); });
-  frame_build::WideButton(card, "BackFromPause", "red", "HOME", {140, 330, 240, 100}, [&g] { g.Back(); });
-  g.resetPanel = paused;
-
   GameObject* over = PopupRoot(canvas->transform(), "gameOverMenu");
   card = frame_build::Card(over, 600, 500, 0, "Time's up!");
   Translated(Label(card, "ScoreCaption", "Score", {60, 80, 220, 50}, 30, kInk, TextAnchor::MiddleCenter, true));
@@ -117,6 +110,14 @@ void buildPanels(GameObject* canvas, EatingMiniGameScript& g) {
   frame_build::WideButton(card, "StartGameAgain", "green", "AGAIN", {300, 360, 240, 100}, [&g] { g.StartGame(); });
   Button(card, "BackFromGameOver", "art/ui/button_home", {80, 358, 96, 104}, [&g] { g.Back(); });
   g.gameOverMenu = over;
+
+  // Last: the back key pauses on every panel, the game-over menu too, and the pause panel lies over it.
+  GameObject* paused = PopupRoot(canvas->transform(), "resetPanel");
+  card = frame_build::Card(paused, 520, 500, 0, "Paused");
+  frame_build::WideButton(card, "Resume", "green", "RESUME", {140, 90, 240, 100}, [&g] { g.Resume(); });
+  frame_build::WideButton(card, "ResetGame", "orange", "AGAIN", {140, 210, 240, 100}, [&g] { g.ResetGame(); });
+  frame_build::WideButton(card, "BackFromPause", "red", "HOME", {140, 330, 240, 100}, [&g] { g.Back(); });
+  g.resetPanel = paused;
 }
 }  // namespace
 

@@ -39,14 +39,22 @@ engine::ui::Button* WideButton(GameObject* parent, const std::string& name, cons
 }
 
 namespace {
+// A panel button plays the game's click before it acts, as the back key does.
+std::function<void()> clicked(MiniGameFrame& f, void (MiniGameFrame::*op)()) {
+  return [&f, op] {
+    f.PlayClickSound();
+    (f.*op)();
+  };
+}
+
 void buildStartMenu(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec) {
   GameObject* menu = PopupRoot(canvas->transform(), "startMenu");
   GameObject* c = Card(menu, 560, 640, 20, spec.title);
   if (!spec.cover.empty()) Picture(c, "Cover", spec.cover, {80, 80, 400, 240});
   Translated(Label(c, "Hint", spec.hint, {40, 330, 480, 110}, 28, kInk, TextAnchor::MiddleCenter, false));
-  auto* play = Button(c, "StartGame", "art/ui/button_green_round", {190, 440, 180, 192}, [&f] { f.StartGame(); });
+  auto* play = Button(c, "StartGame", "art/ui/button_green_round", {190, 440, 180, 192}, clicked(f, &MiniGameFrame::StartGame));
   Picture(play->gameObject(), "Icon", "art/ui/icon_play", {34, 30, 112, 112});
-  Button(c, "GoHome", "art/ui/button_home", {44, 494, 96, 104}, [&f] { f.GoHome(); });
+  Button(c, "GoHome", "art/ui/button_home", {44, 494, 96, 104}, clicked(f, &MiniGameFrame::GoHome));
   f.startMenu = menu;
 }
 
@@ -57,7 +65,7 @@ void buildHud(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec, FrameUi&
   pill->raycastTarget = false;
   f.scoreDisplay = Label(pill->gameObject(), "scoreDisplay", "0", {0, 0, 220, 76}, 52, kInk, TextAnchor::MiddleCenter, true);
   auto* pause = IconButton(hud, "PauseGame", "art/ui/button_grey_round", "art/minigames/hub/icon_pause", {20, 20, 96, 102},
-                           [&f] { f.PauseGame(); });
+                           clicked(f, &MiniGameFrame::PauseGame));
   RectTransform::Of(pause->gameObject())->Place({0, 1}, {20, -20}, {96, 102});
   if (spec.showGems) {
     GameObject* gems = Rect(hud, "Gems", {0, 0, 170, 64});
@@ -73,8 +81,8 @@ void buildHud(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec, FrameUi&
 void buildPause(GameObject* canvas, MiniGameFrame& f) {
   GameObject* menu = PopupRoot(canvas->transform(), "exitMenu");
   GameObject* c = Card(menu, 520, 380, 0, "Paused");
-  WideButton(c, "ResumeGame", "green", "RESUME", {140, 100, 240, 100}, [&f] { f.ResumeGame(); });
-  WideButton(c, "GoHomeFromPause", "red", "HOME", {140, 230, 240, 100}, [&f] { f.GoHome(); });
+  WideButton(c, "ResumeGame", "green", "RESUME", {140, 100, 240, 100}, clicked(f, &MiniGameFrame::ResumeGame));
+  WideButton(c, "GoHomeFromPause", "red", "HOME", {140, 230, 240, 100}, clicked(f, &MiniGameFrame::GoHome));
   f.exitMenu = menu;
 }
 
@@ -89,14 +97,14 @@ void buildGameOver(GameObject* canvas, MiniGameFrame& f) {
   Picture(c, "GemIcon", "art/ui/gem", {290, 154, 64, 64});
   f.gameOverDiamondDispay = Label(c, "gameOverDiamondDispay", "0", {354, 150, 130, 66}, 40, kInk, TextAnchor::MiddleCenter, true);
 
-  auto* video = Button(c, "watchVideoButton", "art/ui/button_video", {150, 262, 96, 104}, [&f] { f.WatchVideo(); });
+  auto* video = Button(c, "watchVideoButton", "art/ui/button_video", {150, 262, 96, 104}, clicked(f, &MiniGameFrame::WatchVideo));
   f.watchVideoButton = video->gameObject();
   f.watchVideoText = Translated(Label(c, "watchVideoText", "Watch a video to double it!", {256, 258, 264, 104}, 28,
                                       kInk, TextAnchor::MiddleLeft, true))
                          ->gameObject();
 
-  WideButton(c, "Replay", "green", "AGAIN", {200, 410, 240, 100}, [&f] { f.Replay(); });
-  Button(c, "GoHomeFromGameOver", "art/ui/button_home", {60, 408, 96, 104}, [&f] { f.GoHome(); });
+  WideButton(c, "Replay", "green", "AGAIN", {200, 410, 240, 100}, clicked(f, &MiniGameFrame::Replay));
+  Button(c, "GoHomeFromGameOver", "art/ui/button_home", {60, 408, 96, 104}, clicked(f, &MiniGameFrame::GoHome));
   f.gameOverMenu = menu;
 }
 
@@ -105,7 +113,7 @@ void buildSecondChance(GameObject* canvas, MiniGameFrame& f) {
   GameObject* c = Card(menu, 520, 460, 0, "Keep going?");
   Translated(Label(c, "Offer", "Watch a video and carry on where you were.", {40, 80, 440, 100}, 28, kInk,
                    TextAnchor::MiddleCenter, false));
-  auto* go = Button(c, "Continue", "art/ui/button_green_wide", {140, 200, 240, 100}, [&f] { f.Continue(); });
+  auto* go = Button(c, "Continue", "art/ui/button_green_wide", {140, 200, 240, 100}, clicked(f, &MiniGameFrame::Continue));
   Picture(go->gameObject(), "Icon", "art/ui/icon_video", {16, 10, 68, 68});
   Translated(Label(go->gameObject(), "Text", "GO ON", {76, 0, 160, 88}, 32, kWhite, TextAnchor::MiddleCenter, true));
   f.secondChanceFill = Bar(c, "secondChanceFill", "art/ui/bar_frame", "art/ui/bar_fill_orange", {50, 340, 420, 56}, {8, 8, 404, 40});

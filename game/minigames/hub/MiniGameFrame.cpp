@@ -1,6 +1,7 @@
 #include "game/minigames/hub/MiniGameFrame.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/input.hpp"
 #include "engine/core/scene.hpp"
@@ -98,7 +99,12 @@ void MiniGameFrame::ShowOnly(engine::GameObject* panel) {
 
 void MiniGameFrame::HandleBackKey() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-  if (ui::IsShown(startMenu)) {
+  PopUpManagerScript* popups = PopUpManagerScript::Instance;
+  if (const auto open = popups ? popups->FirstOpenPopup() : std::nullopt) {
+    // A notification lies over every panel: the back key closes it, as in the house, rather than opening
+    // a pause panel out of sight beneath it.
+    popups->RemovePopup(*open);
+  } else if (ui::IsShown(startMenu)) {
     GoHome();
   } else if (ui::IsShown(exitMenu)) {
     // The pause panel lies over the game display (or the game-over menu): back closes it again.
@@ -141,6 +147,7 @@ void MiniGameFrame::StartGame() {
 }
 
 void MiniGameFrame::Replay() {
+  SettleDoublingVideo();
   AdManager::FlurryStackedEvent("MiniGameReplay", MiniGameSceneScript::miniGameName);
   if (rules.replay == ReplayKind::InScene) {
     StartGame();
@@ -151,6 +158,7 @@ void MiniGameFrame::Replay() {
 }
 
 void MiniGameFrame::GoHome() {
+  SettleDoublingVideo();
   if (rules.homeClearsReplay && replay) *replay = false;
   if (rules.homeInterstitial) AdManager::ShowInterstitial();
   engine::SceneManager::LoadScene(Index(SceneId::MiniGamesHub));
@@ -209,6 +217,14 @@ void MiniGameFrame::WatchVideo() {
   AdManager::ShowRewardVideo();
   CancelInvoke("DelayAddForWatchVideo");
   Invoke("DelayAddForWatchVideo", kDoublingCheckDelay);
+}
+
+// A player who leaves the game-over menu in the half second before the check (again, home) still gets the
+// video's doubling: the run it doubles is about to be replaced or unloaded, so the check runs now.
+void MiniGameFrame::SettleDoublingVideo() {
+  if (!IsInvoking("DelayAddForWatchVideo")) return;
+  CancelInvoke("DelayAddForWatchVideo");
+  DelayAddForWatchVideo();
 }
 
 void MiniGameFrame::DelayAddForWatchVideo() {

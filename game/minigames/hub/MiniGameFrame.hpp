@@ -145,6 +145,7 @@ class MiniGameFrame : public engine::Component, public MiniGameReport {
 
  private:
   void HandleBackKey();
+  void SettleDoublingVideo();
   void PayFinalEnd();
   void ShowOnly(engine::GameObject* panel);
   engine::Sequence ActivateSecondChance();

@@ -170,6 +170,26 @@ TEST_F(EatingTest, AResetDealsAFreshRowAndAFreshCountdown) {
   EXPECT_EQ(TimeLeft(), 59);
 }
 
+// The back key pauses on every panel, and the pause panel lies over it where the player can use it; on the
+// game-over menu resuming starts no countdown.
+TEST_F(EatingTest, TheBackKeysPausePanelLiesOverEveryPanel) {
+  harness->Back();
+  std::string why;
+  EXPECT_TRUE(CanClick("Resume", &why)) << "over the tap-to-start menu: " << why;
+  Click("Resume");
+  Start();
+  G()->_timeForLevel = 1;
+  harness->Seconds(2.1);  // the last second, then the end
+  ASSERT_TRUE(Shown("gameOverMenu"));
+  harness->Back();
+  EXPECT_EQ(G()->Status().panel, "Paused");
+  EXPECT_TRUE(CanClick("Resume", &why)) << "over the game-over menu: " << why;
+  Click("Resume");
+  harness->Seconds(2);
+  EXPECT_TRUE(Shown("gameOverMenu"));
+  EXPECT_TRUE(CanClick("StartGameAgain", &why)) << why;
+}
+
 TEST_F(EatingTest, ARunThatEndsWhileTheRowSlidesLeavesTheNextOnePlayable) {
   Start();
   G()->_timeForLevel = 10;

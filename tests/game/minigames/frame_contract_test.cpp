@@ -110,6 +110,45 @@ TEST_P(FrameContract, TheBackKeyGoesThroughItsPanels) {
   EXPECT_EQ(Interstitials() - before, asks ? 1 : 0);
 }
 
+// A notification on screen (a video that went wrong) takes the back key first, as in the house; then the
+// panels go on as before.
+TEST_P(FrameContract, TheBackKeyClosesAnOpenNotificationFirst) {
+  OpenGame();
+  StartRun();
+  EndRun(2, 0);
+  ASSERT_NE(PopUpManagerScript::Instance, nullptr);
+  PopUpManagerScript::Instance->ShowNotificationPopup(MiniGameFrame::kVideoFailedMessage);
+  harness->Frames(1);
+  ASSERT_TRUE(PopUpManagerScript::Instance->FirstOpenPopup().has_value());
+  harness->Back();
+  harness->Frames(30);
+  EXPECT_FALSE(PopUpManagerScript::Instance->FirstOpenPopup().has_value());
+  EXPECT_FALSE(Shown("exitMenu")) << "no pause panel hidden under the notification";
+  EXPECT_TRUE(Shown("gameOverMenu"));
+  harness->Back();
+  EXPECT_TRUE(Shown("exitMenu"));
+}
+
+// Every button of the frame's panels clicks, as the back key does.
+TEST_P(FrameContract, ItsButtonsClick) {
+  OpenGame();
+  harness->Seconds(1);  // past the opening menu sound
+  MiniGameFrame* f = Frame();
+  f->clickSound = engine::AudioClip::Create("testClick", 88200, 1, 44100);  // two seconds: still sounding when asked
+  auto clicks = [&](const std::string& button) {
+    f->effectsAsrc->Stop();  // whatever else was sounding
+    Click(button);
+    return f->effectsAsrc->isPlaying();
+  };
+  EXPECT_TRUE(clicks("StartGame"));
+  EXPECT_TRUE(clicks("PauseGame"));
+  EXPECT_TRUE(clicks("ResumeGame"));
+  EndRun(3, 0);
+  if (Frame()->rules.replay == MiniGameFrame::ReplayKind::InScene) {
+    EXPECT_TRUE(clicks("Replay"));
+  }
+}
+
 TEST_P(FrameContract, ARunPaysOnceIntoTheBalancesAndCheersThePetUp) {
   OpenGame();
   StartRun();

@@ -136,6 +136,42 @@ TEST_F(FrameTest, AContinueVideoGivesOneSecondChance) {
   }
 }
 
+// A watched doubling video pays even when the player goes on (again, or home) before its check has run.
+TEST_F(FrameTest, AWatchedDoublingVideoPaysWhenThePlayerMovesOnAtOnce) {
+  for (const char* button : {"Replay", "GoHomeFromGameOver"}) {
+    SCOPED_TRACE(button);
+    MiniGameFrame::Rules doubling;
+    doubling.videoEvent = "Test";
+    OpenTestGame(doubling);
+    AnswerVideoAvailable(true);
+    EndWith(5);
+    ASSERT_TRUE(Shown("watchVideoButton"));
+    Click("watchVideoButton");
+    AnswerVideoWatched(true);
+    Click(button);  // well within the half second before the check
+    harness->Seconds(1);
+    EXPECT_EQ(CoinAndLevelManager::totalCoins, kCoins + 10);
+    EXPECT_EQ(engine::SettingsStore::GetInt("coins", 0), kCoins + 10);
+    EXPECT_EQ(AnalyticsCount("WatchedVideo***Test"), 1);
+    CoinAndLevelManager::totalCoins = kCoins;
+    harness->host()->calls.clear();
+  }
+}
+
+TEST_F(FrameTest, TheVideoButtonsClick) {
+  for (MiniGameFrame::Rules rules : {MiniGameFrame::Rules{}, SecondChance()}) {
+    OpenTestGame(rules);
+    Game()->clickSound = engine::AudioClip::Create("testClick", 88200, 1, 44100);
+    AnswerVideoAvailable(true);
+    EndWith(5);
+    const char* button = rules.ending == MiniGameFrame::Ending::Doubling ? "watchVideoButton" : "Continue";
+    SCOPED_TRACE(button);
+    Game()->effectsAsrc->Stop();
+    Click(button);
+    EXPECT_TRUE(Game()->effectsAsrc->isPlaying());
+  }
+}
+
 TEST_F(FrameTest, PausingStopsPlayWhereTheGameSaysSo) {
   MiniGameFrame::Rules rules = SecondChance();
   rules.pauseStopsPlay = true;

@@ -187,3 +187,21 @@ TEST_F(StickTest, PlatformsKeepComingAndTheGemShowsNowAndThen) {
 }
 
 }  // namespace
+
+namespace {
+// Drawn as a player sees it, the pet upside down under the bridge by the gem, from the game's own pictures
+// (PETNOOK_RENDER_SHOTS=<folder> keeps the frame).
+TEST_F(StickTest, ThePetUnderTheBridgeIsDrawnFromItsOwnPictures) {
+  ASSERT_TRUE(engine::Window::Open({.headless = true}));
+  StartRun();
+  WidenFirstGap(1.8f);
+  DropStickAt(Left(Target()) + 0.02f);
+  S()->collectableDiamond->gameObject()->SetActive(true);
+  ASSERT_TRUE(harness->RunUntil([&] { return Pet().x > Right(S()->platforms[0]) + 0.5f; }, 5));
+  harness->Tap({360, 640});
+  harness->Frames(2);
+  ASSERT_TRUE(S()->IsFlipped());
+  EXPECT_FALSE(Shot("stickbridge_under_the_bridge").empty());
+  engine::Window::Close();
+}
+}  // namespace
