@@ -87,7 +87,7 @@ void namePanel(GameObject* panel, SettingsMenuScript& m) {
   GameObject* p = page(panel, "changePetNamePanel");
   m.changePetNamePanel = p;
   // Over the pet's page, which it covers while the player types.
-  Sliced(p, "Card", "art/ui/panel", {30, 0, 660, 660}, 56, 56, 56, 56);
+  Sliced(p, "Card", "art/ui/panel", {30, 0, 660, 580}, 56, 56, 56, 56);
   Picture(p, "Pet", "art/settings/icon_pet", {300, 50, 120, 120});
   Translated(Label(p, "Title", "CHANGE NAME", {80, 190, 560, 60}, 38, kInk, TextAnchor::MiddleCenter, true));
   auto* box = Sliced(p, "inputFieldText", "art/ui/panel_inset", {100, 270, 520, 100}, 32, 32, 32, 32);
@@ -130,14 +130,16 @@ void settingsPage(GameObject* panel, SettingsMenuScript& m, bool tutorial) {
       {"OpenSocialPage", "FOLLOW US", "art/ui/button_pink_wide", &SettingsMenuScript::OpenSocialPage},
       {"OpenPrivacyPolicy", "PRIVACY POLICY", "art/ui/button_grey_wide", &SettingsMenuScript::OpenPrivacyPolicy, kInk},
   };
-  for (int i = 0; i < 6; ++i) {
-    const Entry& e = entries[i];
-    const Box box{50 + static_cast<float>(i % 2) * 320, 436 + static_cast<float>(i / 2) * 92, 300, 84};
-    engine::ui::Button* b = wordButton(p, e.name, e.sprite, e.caption, box, [&m, run = e.run] {
+  // Two to a row; without the tutorial's scene the others close up, and a last one alone is centred.
+  const int count = tutorial ? 6 : 5;
+  for (int shown = 0; shown < count; ++shown) {
+    const Entry& e = entries[tutorial ? shown : shown + 1];
+    const bool alone = shown == count - 1 && count % 2 == 1;
+    const Box box{alone ? 210 : 50 + static_cast<float>(shown % 2) * 320, 436 + static_cast<float>(shown / 2) * 92, 300, 84};
+    wordButton(p, e.name, e.sprite, e.caption, box, [&m, run = e.run] {
       m.PlayClickAudio();
       (m.*run)();
     }, e.ink);
-    if (i == 0 && !tutorial) b->gameObject()->SetActive(false);
   }
 }
 
@@ -166,6 +168,8 @@ void BuildSettingsMenu(engine::GameObject* canvas, LevelUpSceneScript& scene) {
   auto* m = canvas->AddComponent<SettingsMenuScript>();
   backdrop->gameObject()->AddComponent<engine::ui::Button>()->onClick.AddListener([m] { m->CloseSettingsMenu(); });
   m->closeBg = backdrop->gameObject();
+  // Down at first: the backdrop and the panel's close button wait for the panel to be up.
+  m->closeBg->SetActive(false);
 
   auto* sheet = Sliced(canvas, "bottomMenu", "art/settings/sheet", {0, 0, kPanelW, kPanelH}, 60, 60, 60, 20);
   GameObject* panel = sheet->gameObject();
@@ -179,6 +183,7 @@ void BuildSettingsMenu(engine::GameObject* canvas, LevelUpSceneScript& scene) {
   settingsPage(panel, *m, tutorial);
   languageMenu(panel, *m);
   namePanel(panel, *m);
+  m->closeButton->SetActive(false);
 
   m->sceneCloseButton = scene.closeButton;
   m->links.currentLevel = [] { return CoinAndLevelManager::currentLevel.level; };

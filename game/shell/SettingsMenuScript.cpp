@@ -60,6 +60,9 @@ void SettingsMenuScript::Start() {
   if (levelDisplay && links.currentLevel) levelDisplay->text = std::to_string(links.currentLevel());
   if (auto* rt = rectOf(bottomMenu)) bottomMenuStartPos = rt->anchoredPosition;
   bottomMenuUpPos = {0, -250};
+  if (bottomMenu)
+    if (auto* canvasRect = engine::ui::RectTransform::Of(bottomMenu->transform()->parent()))
+      bottomMenuUpPos.y += (designCanvasHeight - canvasRect->rect().height) / 2;
   moveMenu = isMenuUp = false;
   show(closeBg, false);
   show(closeButton, false);

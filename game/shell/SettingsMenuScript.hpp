@@ -45,6 +45,10 @@ class SettingsMenuScript : public engine::Component {
   engine::GameObject* languageMenu = nullptr;
   engine::ui::Text* languageDisplay = nullptr;  // the chosen language's name on its button
   float menuSpeed = 1000;                        // canvas units per second
+  // The canvas height `bottomMenuUpPos` is meant for. The canvas is as wide as the interface on every
+  // screen, so a screen of another shape has a canvas of another height: the raised panel then keeps the
+  // same height above the screen's bottom, and its last row stays on a short tablet's screen.
+  float designCanvasHeight = 1280;
   engine::Color selectedTab{0.72f, 0.72f, 0.72f, 1};
   static constexpr const char* kDefaultPetName = "Pomsy";
 
