@@ -351,8 +351,10 @@ void LevelManagerScript::HandleBackKey() {
 }
 
 void LevelManagerScript::CloseLevelUP() {
-  // The raised settings menu goes down first (the level path's back key does that).
-  if (Instance && !SettingsMenuScript::isMenuUp && !SettingsMenuScript::moveMenu) CloseLevelPath();
+  // The raised settings menu goes down first (the level path's back key does that); the path, and the
+  // banner it hid, stay as they are until then.
+  if (!Instance || SettingsMenuScript::isMenuUp || SettingsMenuScript::moveMenu) return;
+  CloseLevelPath();
   AdManager::ShowBanner();
 }
 

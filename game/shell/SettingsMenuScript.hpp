@@ -66,6 +66,9 @@ class SettingsMenuScript : public engine::Component {
 
   void Start() override;
   void Update() override;
+  // The menu goes with its scene, up or not (the tutorial's button, the path closing itself after a
+  // level-up): the house must not find it up afterwards.
+  void OnDestroy() override { Reset(); }
 
   void ShowSettingsMenu(bool isPet);
   void CloseSettingsMenu();

@@ -112,15 +112,18 @@ TEST_F(SettingsMenuTest, TheBackKeyClosesTheNamePanelThenTheMenuThenThePath) {
   harness->Back();
   EXPECT_STREQ(menu->OpenPage(), "pet");
   EXPECT_TRUE(S::isMenuUp);
+  const int banners = harness->host()->CountOf("ShowBanner");
   harness->Back();
   EXPECT_TRUE(S::moveMenu);
   harness->Back();  // while it moves: only a click
   ASSERT_NE(LevelUpSceneScript::Instance, nullptr);
   ASSERT_TRUE(harness->RunUntil([] { return !S::isMenuUp && !S::moveMenu; }, 3));
+  EXPECT_EQ(harness->host()->CountOf("ShowBanner"), banners) << "no banner over the path's tabs";
   harness->Back();
   harness->Frames(2);
   EXPECT_EQ(LevelUpSceneScript::Instance, nullptr);
   EXPECT_TRUE(l->PetShown());
+  EXPECT_EQ(harness->host()->CountOf("ShowBanner"), banners + 1);
 }
 
 TEST_F(SettingsMenuTest, ANewNameIsStoredAndShownAndAnEmptyOneToo) {
@@ -277,6 +280,7 @@ TEST_F(SettingsMenuTest, TheTutorialButtonOpensTheTutorial) {
   ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Tutorial));
   EXPECT_EQ(LevelUpSceneScript::Instance, nullptr);
+  EXPECT_FALSE(S::isMenuUp) << "the menu went with its scene";
 }
 
 }  // namespace
