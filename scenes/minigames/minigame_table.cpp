@@ -20,7 +20,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::BallShoot, "BallShoot", "Ball shoot", BuildBallShootScene},
       {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
       {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner", BuildGeometryRunnerScene},
-      {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw"},
+      {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw", BuildKnifeHitScene},
   };
   return games;
 }

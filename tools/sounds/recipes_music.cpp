@@ -125,6 +125,13 @@ const std::vector<Recipe>& MusicRecipes() {
                            67, 71, 74, 71, 67, 71, 74, 79, 64, 68, 71, 68, 76, -1, 71, -1},
                           Wave::Pulse25,
                           true}),
+      // The knife throw: a tense, plucked rhythm that keeps the taps in time.
+      song("knifeMusic", {120,
+                          {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 61, 64}},
+                          {74, -1, 74, 77, -1, 74, 72, -1, 70, -1, 70, 74, -1, 70, 69, -1,
+                           72, -1, 72, 76, -1, 72, 71, -1, 69, -1, 73, -1, 76, -1, -1, -1},
+                          Wave::Triangle,
+                          true}),
       // Drop the ball: a bouncy, playful skip with a plucked lead, for aiming and watching it bounce.
       song("dropTheBallMusic", {112,
                                 {{65, 69, 72}, {62, 65, 69}, {70, 74, 77}, {72, 76, 79}},
