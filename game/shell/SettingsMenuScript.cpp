@@ -185,22 +185,23 @@ void SettingsMenuScript::SetNewPetName() {
   show(changePetNamePanel, false);
 }
 
-void SettingsMenuScript::ChangeMusicState() {
+// Both sound switches store 1 for off and write without committing: the store is committed when the menu closes.
+void SettingsMenuScript::FlipSoundSwitch(const char* key, const std::function<void(bool)>& enable, GameObject* image,
+                                         const char* onLog, const char* offLog) {
   Toggle();
-  const bool wasOn = SettingsStore::GetInt("musicOn", 0) == 0;
-  if (links.enableMusic) links.enableMusic(!wasOn);
-  SettingsStore::SetInt("musicOn", wasOn ? 1 : 0);
-  show(musicToggle, !wasOn);
-  Debug::Log(wasOn ? "Music is off" : "Music is on");
+  const bool wasOn = SettingsStore::GetInt(key, 0) == 0;
+  if (enable) enable(!wasOn);
+  SettingsStore::SetInt(key, wasOn ? 1 : 0);
+  show(image, !wasOn);
+  Debug::Log(wasOn ? offLog : onLog);
+}
+
+void SettingsMenuScript::ChangeMusicState() {
+  FlipSoundSwitch("musicOn", links.enableMusic, musicToggle, "Music is on", "Music is off");
 }
 
 void SettingsMenuScript::ChangeEffectsState() {
-  Toggle();
-  const bool wasOn = SettingsStore::GetInt("effectsOn", 0) == 0;
-  if (links.enableEffects) links.enableEffects(!wasOn);
-  SettingsStore::SetInt("effectsOn", wasOn ? 1 : 0);
-  show(effectsToggle, !wasOn);
-  Debug::Log(wasOn ? "effects are off" : "effects are on");
+  FlipSoundSwitch("effectsOn", links.enableEffects, effectsToggle, "effects are on", "effects are off");
 }
 
 void SettingsMenuScript::ChangeNotificationState() {

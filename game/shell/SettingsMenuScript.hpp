@@ -100,6 +100,8 @@ class SettingsMenuScript : public engine::Component {
   bool GoingUp() const { return moveMenu && !isMenuUp; }
   float PanelHeight() const;
   void ShowChosenLanguage();
+  void FlipSoundSwitch(const char* key, const std::function<void(bool)>& enable, engine::GameObject* image,
+                       const char* onLog, const char* offLog);
 };
 
 }  // namespace petnook

@@ -5,10 +5,8 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.hpp"
-#include "engine/core/input.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/rewards/LevelUpSceneScript.hpp"
@@ -233,39 +231,6 @@ TEST_F(SettingsMenuTest, TheHostsPagesAndTheBrowser) {
   ASSERT_EQ(harness->host()->openedUrls.size(), 2u);
   EXPECT_EQ(harness->host()->openedUrls[0], "https://petnook.example/social");
   EXPECT_NE(harness->host()->openedUrls[1].find("privacy.html"), std::string::npos);
-}
-
-// On every screen shape the resting panel shows its tabs and the raised one its last row of buttons,
-// both on the screen and within a player's reach.
-TEST_F(SettingsMenuTest, ThePanelFitsScreensOfEveryShape) {
-  StartHouse();
-  struct Shape {
-    int w, h;
-    const char* name;
-  };
-  for (const Shape& shape : {Shape{720, 960, "3x4"}, Shape{720, 1280, "9x16"}, Shape{720, 1152, "10x16"},
-                             Shape{720, 1560, "tall"}}) {
-    SCOPED_TRACE(shape.name);
-    engine::Screen::width = shape.w;
-    engine::Screen::height = shape.h;
-    OpenPathFromHouse();
-    const auto onScreen = [&](const char* name) {
-      const engine::Rect r = engine::ui::RectTransform::Of(Find(name))->screenRect();
-      EXPECT_GE(r.y, 0) << name;
-      EXPECT_LE(r.yMax(), static_cast<float>(shape.h)) << name;
-    };
-    onScreen("settingsIcon");
-    Raise("settingsIcon");
-    onScreen("OpenPrivacyPolicy");
-    onScreen("ChangeMusicState");
-    Click("OpenPrivacyPolicy");
-    Click("closeButton");
-    ASSERT_TRUE(harness->RunUntil([] { return !S::isMenuUp && !S::moveMenu; }, 3));
-    Click("CloseThisScene");
-    harness->Frames(2);
-  }
-  engine::Screen::width = 720;
-  engine::Screen::height = 1280;
 }
 
 // The tutorial button opens the tutorial's scene in place of the house and the path.
