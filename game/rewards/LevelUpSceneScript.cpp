@@ -253,6 +253,9 @@ void LevelUpSceneScript::UnloadThisScene() {
 
 void LevelUpSceneScript::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  // However the path goes (its close button, the back key, another scene replacing the house), browsing
+  // ends with it: a stale flag would open the next level-up as a browse, with no jump and no popup.
+  bruteforceOpen = false;
   if (s_canvas == canvas) s_canvas = nullptr;
   if (s_camera == cameraPos) s_camera = nullptr;
   if (s_settings == settingsCanvas) s_settings = nullptr;

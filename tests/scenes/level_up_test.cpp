@@ -149,6 +149,23 @@ TEST_F(LevelUpTest, ReachingLevelTwoThePetJumpsFromOneToTwoAndThePopupMarksWhatI
   EXPECT_TRUE(l->PetShown());
 }
 
+// Browsing that ends with the back key leaves no browse behind: the next level-up shows its jump and
+// its popup, and marks what it unlocked.
+TEST_F(LevelUpTest, ALevelUpAfterBrowsingClosedByTheBackKeyIsShownInFull) {
+  Browse(1);
+  harness->Back();
+  harness->Frames(2);
+  ASSERT_EQ(Scene(), nullptr);
+  EXPECT_FALSE(LevelUpSceneScript::bruteforceOpen);
+  const auto before = Counters();
+  l->XpChange(M::nextLevel.xpRequired + 1);
+  ASSERT_TRUE(harness->RunUntil([] { return Scene() && Scene()->moveChar; }, 15));
+  EXPECT_FALSE(LevelUpSceneScript::bruteforceOpen);
+  ASSERT_TRUE(harness->RunUntil([] { return Popup() != nullptr; }, 5));
+  EXPECT_EQ(Popup()->newLevelDisplay->text, "2");
+  EXPECT_EQ(Counters()["newHatsNO"], before.at("newHatsNO") + 1);
+}
+
 // Level 17 unlocks nothing: the popup shows the level and its bonuses only.
 TEST_F(LevelUpTest, ALevelWithNoUnlocksShowsOnlyItsBonusesAndChangesNoCounter) {
   LevelUpFrom(16);
