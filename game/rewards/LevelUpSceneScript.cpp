@@ -241,6 +241,14 @@ void LevelUpSceneScript::ShowSpecificLevelBonuses(int id) {
 
 void LevelUpSceneScript::CloseThisScene() {
   reward_sounds::Click();
+  // During a level-up's own show the button skips to its end: closing the path there would lose the
+  // reward popup and the marks on what the level unlocked.
+  if (!bruteforceOpen) {
+    CancelInvoke("UnloadThisScene");
+    moveChar = false;
+    UnloadThisScene();
+    return;
+  }
   LevelManagerScript::CloseLevelUP();
   bruteforceOpen = false;
 }

@@ -166,6 +166,25 @@ TEST_F(LevelUpTest, ALevelUpAfterBrowsingClosedByTheBackKeyIsShownInFull) {
   EXPECT_EQ(Counters()["newHatsNO"], before.at("newHatsNO") + 1);
 }
 
+// The close button during a level-up's jump skips to the popup: nothing of the level is lost.
+TEST_F(LevelUpTest, TheCloseButtonDuringTheJumpSkipsToThePopup) {
+  SettingsStore::SetInt("level", 1);
+  SettingsStore::SetInt("xp", 0);
+  StartHouse();
+  const auto before = Counters();
+  l->XpChange(M::nextLevel.xpRequired + 1);
+  ASSERT_TRUE(harness->RunUntil([] { return Scene() && Scene()->moveChar; }, 15));
+  Click("CloseThisScene");
+  EXPECT_EQ(Scene(), nullptr);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->newLevelDisplay->text, "2");
+  EXPECT_EQ(Counters()["newHatsNO"], before.at("newHatsNO") + 1);
+  harness->Seconds(3);  // the jump's scheduled end went with the path: one popup only
+  Click("okButton");
+  EXPECT_EQ(Popup(), nullptr);
+  EXPECT_TRUE(l->PetShown());
+}
+
 // Level 17 unlocks nothing: the popup shows the level and its bonuses only.
 TEST_F(LevelUpTest, ALevelWithNoUnlocksShowsOnlyItsBonusesAndChangesNoCounter) {
   LevelUpFrom(16);
