@@ -35,20 +35,19 @@ constexpr float kGoalBack = 11.6f;   // the back of the net
 constexpr float kGoalLine = 11.0f;   // a ball whose edge passes this is in
 constexpr float kPaddleRadius = 0.6f, kBallRadius = 0.35f;
 constexpr float kPaddleStartX = 8;
-constexpr float kBallMass = 0.2f;    // the kick-off's force sends it off at 5 units a second
+constexpr float kBallMass = 0.3f;    // the kick-off sends it off at 3.3 units a second, each touch adds as much
 const Color kYellowInk = Color::Hex(0xE7AE2E), kBlueInk = Color::Hex(0x3F8FD4);
 
-// The ball keeps its speed off the rim and the paddles (the push off every touch adds to it, up to the
-// limit); nothing on the table grips it.
-constexpr engine::PhysicsMaterial2D kRim{0, 0.9f};
-constexpr engine::PhysicsMaterial2D kBallSurface{0, 1};
+// Nothing on the table grips the ball, and every bounce gives back most of its speed (the push off every
+// touch adds to it, up to the limit). Box2D takes the bouncier of two surfaces, so the ball is no bouncier.
+constexpr engine::PhysicsMaterial2D kTable{0, 0.8f};
 
 void wall(const char* name, Vector2 centre, Vector2 size) {
   GameObject* w = GameObject::Create(name);
   w->transform()->localPosition = {centre.x, centre.y, 0};
   auto* box = w->AddComponent<engine::BoxCollider2D>();
   box->size = size;
-  box->sharedMaterial = kRim;
+  box->sharedMaterial = kTable;
 }
 
 void buildTable() {
@@ -77,7 +76,7 @@ FootballPlayerScript* buildPaddle(const char* name, const char* picture, float x
   body->SetBodyType(engine::RigidbodyType2D::Kinematic);
   auto* circle = p->AddComponent<engine::CircleCollider2D>();
   circle->radius = kPaddleRadius;
-  circle->sharedMaterial = kBallSurface;
+  circle->sharedMaterial = kTable;
   return p->AddComponent<FootballPlayerScript>();
 }
 
@@ -90,7 +89,7 @@ FootballBallScript* buildBall() {
   body->SetAngularDrag(0.5f);
   auto* circle = b->AddComponent<engine::CircleCollider2D>();
   circle->radius = kBallRadius;
-  circle->sharedMaterial = kBallSurface;
+  circle->sharedMaterial = kTable;
   return b->AddComponent<FootballBallScript>();
 }
 
@@ -119,14 +118,17 @@ void buildModeChoice(FootballScript& game) {
     game.StartGame(true);
   });
   place(startButton, {170, 380, 150, 160});
-  if (engine::Transform* icon = startButton->transform()->Find("Icon")) place(icon->gameObject(), {28, 22, 94, 94});
+  // The icons tell the two apart: the player's blue cat alone, or both cats.
+  if (engine::Transform* icon = startButton->transform()->Find("Icon")) icon->gameObject()->SetActive(false);
+  Picture(startButton, "Player", std::string(kArt) + "paddle_blue", {25, 14, 100, 100});
   auto* two = Button(card, "StartTwoPlayers", "art/ui/button_blue_round", {340, 380, 150, 160}, [&game] {
     game.PlayClickSound();
     game.StartGame(false);
   });
-  Picture(two->gameObject(), "Icon", "art/ui/icon_play", {28, 22, 94, 94});
-  Translated(Label(card, "OnePlayerCaption", "1 PLAYER", {150, 540, 190, 44}, 28, kInk, TextAnchor::MiddleCenter, true));
-  Translated(Label(card, "TwoPlayersCaption", "2 PLAYERS", {320, 540, 190, 44}, 28, kInk, TextAnchor::MiddleCenter, true));
+  Picture(two->gameObject(), "Yellow", std::string(kArt) + "paddle_yellow", {6, 22, 80, 80});
+  Picture(two->gameObject(), "Blue", std::string(kArt) + "paddle_blue", {64, 22, 80, 80});
+  Translated(Label(card, "OnePlayerCaption", "1 PLAYER", {165, 540, 160, 44}, 28, kInk, TextAnchor::MiddleCenter, true));
+  Translated(Label(card, "TwoPlayersCaption", "2 PLAYERS", {335, 540, 160, 44}, 28, kInk, TextAnchor::MiddleCenter, true));
 }
 
 // The board at the top: the left side's goals in yellow, the right side's (the frame's score) in blue.

@@ -1,5 +1,7 @@
 #include "game/minigames/football/FootballBallScript.hpp"
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics2d/collider2d.hpp"
@@ -47,6 +49,14 @@ void FootballBallScript::OnCollisionEnter2D(const engine::Collision2D& c) {
   if (!thisBody || c.contactCount() == 0) return;
   const engine::Vector2 away = (thisBody->position() - c.GetContact(0).point).normalized();
   if (away.sqrMagnitude() > 0) thisBody->AddForce(away * kBounceImpulse, engine::ForceMode2D::Impulse);
+  engine::Vector2 v = thisBody->velocity();
+  if (std::abs(c.GetContact(0).normal.y) > 0.9f && std::abs(v.x) < kLeastAlong) {
+    // Towards the paddle on its own half (a ball on the middle line picks a side).
+    const float x = thisBody->position().x;
+    const float side = x > 0 ? 1.0f : x < 0 ? -1.0f : (engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f);
+    v.x = side * kLeastAlong;
+    thisBody->SetVelocity(v);
+  }
 }
 
 void FootballBallScript::OnTriggerEnter2D(engine::Collider2D* other) {

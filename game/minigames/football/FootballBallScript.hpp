@@ -14,6 +14,9 @@ class FootballBallScript : public engine::Component, public engine::Collision2DL
   static constexpr float kBounceImpulse = 1;
   static constexpr float kMaxSpeed = 25;
   static constexpr float kKickOffDelay = 1;  // seconds from a goal to the next kick-off
+  // Off the long sides the ball keeps at least this much speed along the table, so it cannot end up bouncing
+  // straight up and down between the halves where neither paddle reaches it.
+  static constexpr float kLeastAlong = 1.5f;
 
   FootballBallScript();
 

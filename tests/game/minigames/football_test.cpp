@@ -305,4 +305,18 @@ TEST_F(FootballTest, FingersAndKeysMoveThePlayersPaddlesInsideTheirHalves) {
   EXPECT_NEAR(Blue().y, blue.y, 1e-3f);
 }
 
+// A ball going straight up and down in the middle, where neither paddle reaches it, is sent along the
+// table by the long side it bounces off, towards the half it is on.
+TEST_F(FootballTest, ABallBouncingStraightAcrossIsSentAlongTheTable) {
+  Click("StartGame");
+  harness->Seconds(0.1);
+  for (float x : {0.5f, -0.5f}) {
+    SCOPED_TRACE(x);
+    Ball()->SetPosition({x, 0});
+    Ball()->SetVelocity({0, 12});
+    ASSERT_TRUE(harness->RunUntil([] { return Ball()->velocity().y < 0; }, 1)) << "no bounce";
+    EXPECT_GE(Ball()->velocity().x * x, 1.5f * std::abs(x) - 1e-4f);
+  }
+}
+
 }  // namespace
