@@ -181,6 +181,7 @@ TEST_F(FootballTest, ATwoPlayerMatchNamesTheWinnerInTheirColourAndPaysNothing) {
     EXPECT_EQ(ui::GetText(G()->playerWinsText), c.text);
     EXPECT_EQ(Colour(G()->playerWinsText), c.colour);
     EXPECT_TRUE(Shown("twoPlayerResult"));
+    EXPECT_EQ(ui::GetText(G()->finalLeftGoals) + " : " + ui::GetText(G()->finalRightGoals), G()->ScoreText());
     EXPECT_FALSE(Shown("singlePlayerResult"));
     EXPECT_FALSE(Shown("watchVideoButton"));
     EXPECT_EQ(CoinAndLevelManager::totalCoins, coins);
