@@ -1,5 +1,6 @@
 // The shower room in the real house: foam, water, the meter, the reset and the bonus.
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -204,7 +205,7 @@ TEST_F(ShowerTest, EveryRoomButtonLeavesTheShowerRoom) {
                                              &LevelManagerScript::GoToBedroom, &LevelManagerScript::GoToRecordingRoom}) {
     EnterShower(0.8f);
     RubAllOver();
-    (l->*room)();
+    std::invoke(room, *l);  // not (l->*room)(): GCC 12 instruments that form wrongly under the sanitizers
     harness->Frames(1);
     EXPECT_FALSE(Shown("showerRoomHolder"));
     EXPECT_FALSE(Shown("showerRoomMenu"));
