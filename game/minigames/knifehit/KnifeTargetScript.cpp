@@ -9,7 +9,8 @@ namespace petnook {
 
 void KnifeTargetScript::Update() {
   const KnifeMainScript* game = KnifeMainScript::Instance;
-  if (!game || !game->gameOn) return;
+  // The turn is by the frame, not by the clock, so the stopped clock of a pause has to hold it itself.
+  if (!game || !game->gameOn || engine::Time::timeScale <= 0) return;
   timer += engine::Time::deltaTime() * kCurveSpeed;
   if (timer >= 1) timer = 0;
   transform()->Rotate({0, 0, KnifeMainScript::rotSpeed * anim.Evaluate(timer)});

@@ -77,6 +77,15 @@ TEST(Mathf, ApproximatelyUsesRelativeToleranceWithAFloor) {
   EXPECT_TRUE(results[2]);
   EXPECT_FALSE(results[3]);
   EXPECT_TRUE(results[4]);
+#if defined(__SSE__)
+  // As in the game's process, where a library turns on flush-to-zero and denormals-are-zero at load.
+  const unsigned csr = _mm_getcsr();
+  _mm_setcsr(csr | 0x8040);
+  volatile float zero = 0;
+  EXPECT_TRUE(Mathf::Approximately(zero, zero));
+  EXPECT_TRUE(Mathf::Approximately(-zero, zero));
+  _mm_setcsr(csr);
+#endif
 }
 
 TEST(Mathf, LerpInverseLerpMoveTowards) {

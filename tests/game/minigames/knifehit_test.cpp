@@ -135,6 +135,20 @@ TEST_F(KnifeTest, AHandleBouncesTheKnifeAndEndsTheRun) {
   EXPECT_EQ(G()->score, 2);
 }
 
+// Every tenth knife is worth a gem: the display shows it as soon as it is earned and the run pays it.
+TEST_F(KnifeTest, TheTenthKnifeShowsItsGemAndTheRunPaysIt) {
+  StartWith({Level(0, 20)});
+  for (int n = 1; n <= 9; ++n) ASSERT_TRUE(Throw());
+  EXPECT_EQ(ui::GetText(G()->diamondDisplay), "0");
+  ASSERT_TRUE(Throw());
+  EXPECT_EQ(G()->score, 10);
+  EXPECT_EQ(ui::GetText(G()->diamondDisplay), "1");
+  G()->GameOver();
+  ASSERT_TRUE(RunUntilOver());
+  EXPECT_EQ(G()->RunGems(), 1);
+  EXPECT_EQ(ui::GetText(G()->gameOverDiamondDispay), "1");
+}
+
 // The knife that completes a level still counts and the next knife is made; every level after the first
 // shows its banner for a second with play stopped, and begins with its own knives stuck.
 TEST_F(KnifeTest, ALevelEndsWithABannerAndTheNextBeginsWithItsKnives) {
@@ -206,6 +220,27 @@ TEST_F(KnifeTest, TheTargetTurnsAFixedAngleEachFrame) {
   harness->Frames(9);
   EXPECT_NEAR(Wrap(G()->target->localEulerAngles().z - a), 9 * 2 * KnifeMainScript::kBaseSpin, 0.01f);
   EXPECT_NEAR(spin->timer - t, 9 * (1.0f / 60) * KnifeTargetScript::kCurveSpeed, 1e-5f);
+}
+
+// The pause holds the game: the target stands still and a tap on the paused screen throws nothing.
+TEST_F(KnifeTest, ThePauseHoldsTheTargetAndTheKnife) {
+  KnifeLevel l = Level(0, 5);
+  l.anim = engine::AnimationCurve::Linear(0, 2, 1, 2);
+  StartWith({l});
+  harness->Frames(1);
+  KnifeThrowableScript* knife = Waiting();
+  const engine::Vector3 waiting = knife->transform()->position();
+  Click("PauseGame");
+  const float a = G()->target->localEulerAngles().z;
+  harness->Frames(10);
+  EXPECT_NEAR(Wrap(G()->target->localEulerAngles().z - a), 0, 0.01f) << "the target stands still while paused";
+  harness->Tap(kTap);
+  harness->Frames(5);
+  EXPECT_FLOAT_EQ(knife->thisRb->velocity().y, 0) << "no throw from under the pause panel";
+  Click("ResumeGame");
+  harness->Frames(10);
+  EXPECT_GT(std::abs(Wrap(G()->target->localEulerAngles().z - a)), 1) << "and turns again after it";
+  EXPECT_EQ(knife->transform()->position(), waiting);
 }
 
 // A replay loads the scene again and starts at once; the way home forgets it.
