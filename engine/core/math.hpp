@@ -195,7 +195,9 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 }
 // True when the difference is below a millionth of the larger magnitude, with a floor of eight float steps.
 inline bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+  // Equal values first: with denormals flushed to zero the floor below is zero, and 0 < 0 would call zero
+  // unlike itself.
+  return a == b || std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
                                      std::numeric_limits<float>::denorm_min() * 8);
 }
 // Banker's rounding: halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).

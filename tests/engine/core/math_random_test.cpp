@@ -62,6 +62,24 @@ void WithDenormals(F body) {
 #endif
 }
 
+// The game runs with denormals flushed to zero (see above): a value is still approximately itself, zero too.
+TEST(Mathf, AValueIsApproximatelyItselfEvenWithDenormalsFlushed) {
+  volatile float zero = 0, one = 1;
+  volatile bool results[2] = {};
+#if defined(__SSE__)
+  const unsigned saved = _mm_getcsr();
+  _mm_setcsr(saved | 0x8040u);
+  results[0] = Mathf::Approximately(zero, zero);
+  results[1] = Mathf::Approximately(one, one);
+  _mm_setcsr(saved);
+#else
+  results[0] = Mathf::Approximately(zero, zero);
+  results[1] = Mathf::Approximately(one, one);
+#endif
+  EXPECT_TRUE(results[0]);
+  EXPECT_TRUE(results[1]);
+}
+
 TEST(Mathf, ApproximatelyUsesRelativeToleranceWithAFloor) {
   struct Pair {
     volatile float a, b;
