@@ -22,5 +22,6 @@ void BuildSkiScene(engine::Scene& scene);
 void BuildFoodSortingScene(engine::Scene& scene);
 void BuildGeometryRunnerScene(engine::Scene& scene);
 void BuildBallShootScene(engine::Scene& scene);
+void BuildCubeEscapeScene(engine::Scene& scene);
 
 }  // namespace petnook

@@ -153,6 +153,13 @@ const std::vector<Recipe>& MusicRecipes() {
                                78, -1, 78, 79, 81, -1, 78, -1, 79, 81, 83, -1, 86, -1, -1, -1},
                               Wave::Square,
                               true}),
+      // Cube escape: dreamy and even, a pulse to tap along to, drifting like its colours.
+      song("cubeEscapeMusic", {100,
+                               {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}},
+                               {76, -1, 72, -1, 69, -1, 72, -1, 77, -1, 72, -1, 69, -1, 65, -1,
+                                76, -1, 79, -1, 72, -1, 76, -1, 74, -1, 71, -1, 67, -1, -1, -1},
+                               Wave::Triangle,
+                               true}),
       // Pong: a bouncy back-and-forth, its lead leaping like a ball off the cushion.
       song("pongMusic", {120,
                          {{60, 64, 67}, {57, 60, 64}, {65, 69, 72}, {67, 71, 74}},

@@ -62,24 +62,6 @@ void WithDenormals(F body) {
 #endif
 }
 
-// The game runs with denormals flushed to zero (see above): a value is still approximately itself, zero too.
-TEST(Mathf, AValueIsApproximatelyItselfEvenWithDenormalsFlushed) {
-  volatile float zero = 0, one = 1;
-  volatile bool results[2] = {};
-#if defined(__SSE__)
-  const unsigned saved = _mm_getcsr();
-  _mm_setcsr(saved | 0x8040u);
-  results[0] = Mathf::Approximately(zero, zero);
-  results[1] = Mathf::Approximately(one, one);
-  _mm_setcsr(saved);
-#else
-  results[0] = Mathf::Approximately(zero, zero);
-  results[1] = Mathf::Approximately(one, one);
-#endif
-  EXPECT_TRUE(results[0]);
-  EXPECT_TRUE(results[1]);
-}
-
 TEST(Mathf, ApproximatelyUsesRelativeToleranceWithAFloor) {
   struct Pair {
     volatile float a, b;
@@ -95,6 +77,15 @@ TEST(Mathf, ApproximatelyUsesRelativeToleranceWithAFloor) {
   EXPECT_TRUE(results[2]);
   EXPECT_FALSE(results[3]);
   EXPECT_TRUE(results[4]);
+#if defined(__SSE__)
+  // As in the game's process, where a library turns on flush-to-zero and denormals-are-zero at load.
+  const unsigned csr = _mm_getcsr();
+  _mm_setcsr(csr | 0x8040);
+  volatile float zero = 0;
+  EXPECT_TRUE(Mathf::Approximately(zero, zero));
+  EXPECT_TRUE(Mathf::Approximately(-zero, zero));
+  _mm_setcsr(csr);
+#endif
 }
 
 TEST(Mathf, LerpInverseLerpMoveTowards) {
