@@ -125,9 +125,16 @@ def pic_snake():
 
 
 def pic_football():
-    b = rect(0, 80, 170, 40, 0, P['leaf']) + rect(0, 80, 170, 4, 0, 'white', opacity=0.7)
-    b += rect(118, 24, 44, 60, 4, None, 'white', 6) + rect(118, 24, 44, 60, 4, None, 'ink', 2)
-    b += circle(60, 70, 20, 'white', 'ink', W) + path(star_path(60, 70, 9, 5, 5), P['ink'])
+    """The table from above: the felt with its middle line, a goal at each end, the yellow and the blue cat
+    and the ball between them."""
+    b = rect(0, 0, 170, 120, 0, P['wood']) + rect(10, 12, 150, 96, 6, P['leaf'], 'ink', W)
+    for x in (40, 100):
+        b += rect(x, 14, 30, 92, 0, P['leafLight'], opacity=0.35)
+    b += path('M85 14V106', None, 'white', 3, opacity=0.85) + circle(85, 60, 16, None, 'white', 3, opacity=0.85)
+    b += rect(2, 42, 10, 36, 2, P['goldLight'], 'ink', LINE_S) + rect(158, 42, 10, 36, 2, P['blueLight'], 'ink', LINE_S)
+    for cx, col in ((42, 'gold'), (128, 'blue')):
+        b += circle(cx, 64, 15, P[col], 'ink', LINE_S) + pet_face(cx, 58, 0.62)
+    b += circle(92, 44, 8, 'white', 'ink', LINE_S) + path(star_path(92, 44, 3.6, 2.9, 5), P['ink'])
     return b
 
 
