@@ -21,5 +21,6 @@ void BuildSkiScene(engine::Scene& scene);
 void BuildFoodSortingScene(engine::Scene& scene);
 void BuildGeometryRunnerScene(engine::Scene& scene);
 void BuildBallShootScene(engine::Scene& scene);
+void BuildTutorialScene(engine::Scene& scene);
 
 }  // namespace petnook
