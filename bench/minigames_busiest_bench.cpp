@@ -19,6 +19,7 @@
 #include "game/minigames/balljump/BallJumpPlayer.hpp"
 #include "game/minigames/ballshoot/BallShootMain.hpp"
 #include "game/minigames/ballshoot/CannonScript.hpp"
+#include "game/minigames/cubeescape/CubeEscapeMainScript.hpp"
 #include "game/minigames/droptheball/DropTheBallMain.hpp"
 #include "game/minigames/droptheball/UpMovingBalls.hpp"
 #include "game/minigames/foodsorting/FoodSortingMain.hpp"
@@ -305,3 +306,31 @@ static void BM_BallShootClimb(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_BallShootClimb)->Unit(benchmark::kMillisecond);
+
+// ---------------- cube escape ----------------
+
+// Turn after turn right on the crossing: the trail's sparks, the perfect tap's flash and zoom, three tracks
+// in view and a new one made at every turn, the background drifting.
+static void BM_CubeEscapePerfectTurns(benchmark::State& state) {
+  if (!OpenGame(state, SceneId::CubeEscape)) return;
+  CubeEscapeMainScript& g = *CubeEscapeMainScript::Instance;
+  const engine::Vector2 middle{360, 640};
+  bool pressed = false;
+  int turns = 0;
+  for (auto _ : state) {
+    if (!g.gameOn) g.StartGame();
+    if (pressed) {
+      engine::Input::Queue(engine::InputEvent::Up(middle));
+      pressed = false;
+    } else if (std::get<int>(g.Status().extra.at("msToCrossing")) <= 17 && g.InTapWindow()) {
+      engine::Input::Queue(engine::InputEvent::Down(middle));
+      pressed = true;
+      ++turns;
+    }
+    DrawnFrame();
+  }
+  state.counters["turns"] = turns;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_CubeEscapePerfectTurns)->Unit(benchmark::kMillisecond);

@@ -270,6 +270,9 @@ void MixerMenuScript::PreviousIngredientPage() {
 }
 
 void MixerMenuScript::CloseMixerMenu() {
+  // The finished meal is on the shelf from the moment it completes; an ingredient still flying lands at
+  // once, so the meal is paid for now and not left free until the mixer is opened again.
+  if (objectMoving && movingObject) Landed();
   if (KitchenShopScript* shop = KitchenShopScript::Instance) {
     shop->LoadOwnedFood();
     shop->UpdatePlateDisplays();

@@ -220,6 +220,8 @@ void AssetManagerScript::GoBackToLivingroo() {
   PlayPet("ChooseRightState");
   if (GameObject* popup = LevelManagerScript::newLevelUpPopup.get()) {
     popup->SetActive(true);
+    // The living room's entry brought the banner back; it stays away while the popup waits.
+    AdManager::HideBanner();
     if (l && levelUpSceneForcedOpen && levelUpSceneForcedOpen()) ui::SetActive(l->character, false);
   } else {
     AdManager::ShowBanner();
@@ -467,7 +469,8 @@ void AssetManagerScript::UseItem() {
   SettingsStore::SetInt(prefsKey, currentItem);
   if (Open() == W::Eyes && cameraZoom) cameraZoom->Play("ZoomOut");
   SettingsStore::SetInt(kOutfitWorn, Open() == W::Outfits ? 1 : 0);
-  SettingsStore::Save();
+  // Wearing an entry leaves the browser as the back button does: the category has been seen for good.
+  SaveNewItemsValues();
   // Dressed as stored at once: an outfit puts its headpiece on alone, a hat brings back the stored suit and
   // glasses the outfit had replaced.
   EquipRightItems();

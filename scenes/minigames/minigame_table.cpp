@@ -18,9 +18,9 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::Ski, "Ski", "Ski", BuildSkiScene},
       {SceneId::BallJump, "BallJump", "Ball jump", BuildBallJumpScene},
       {SceneId::BallShoot, "BallShoot", "Ball shoot", BuildBallShootScene},
-      {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
+      {SceneId::CubeEscape, "CubeEscape", "Cube escape", BuildCubeEscapeScene},
       {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner", BuildGeometryRunnerScene},
-      {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw"},
+      {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw", BuildKnifeHitScene},
   };
   return games;
 }
