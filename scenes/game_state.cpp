@@ -18,6 +18,7 @@
 #include "game/rewards/LevelUpPopupScript.hpp"
 #include "game/rewards/LevelUpSceneScript.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
+#include "game/shell/SettingsMenuScript.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
 #include "game/rooms/WardrobeCatalogue.hpp"
@@ -86,7 +87,7 @@ void roomsState(nlohmann::json& s) {
   }
 }
 // The level path over the house: whether the player browses it, the level the pet stands on, the view's
-// height on the map, and what moves; and the level-up popup with the slots it filled.
+// height on the map, and what moves; the settings; and the level-up popup with the slots it filled.
 void levelUpState(nlohmann::json& s) {
   if (const LevelUpSceneScript* lu = LevelUpSceneScript::Instance) {
     const char* moving = lu->moveCamera ? "view" : lu->moveChar ? "pet" : LevelUpSceneScript::scrollCamera ? "scroll" : "still";
@@ -94,6 +95,18 @@ void levelUpState(nlohmann::json& s) {
                     {"petOnLevel", lu->TokenLevel()},
                     {"view", lu->ViewHeight()},
                     {"moving", moving}};
+  }
+  // The settings as stored, and the menu while the level path shows it.
+  using engine::SettingsStore;
+  const std::string language = SettingsStore::GetString("UsedLanguage");
+  s["settings"] = {{"music", SettingsStore::GetInt("musicOn", 0) == 0},
+                   {"effects", SettingsStore::GetInt("effectsOn", 0) == 0},
+                   {"notifications", SettingsStore::GetString("FloatNotif") == "true"},
+                   {"language", language.rfind("local_", 0) == 0 ? language.substr(6) : "en"},
+                   {"petName", SettingsMenuScript::ShownPetName()}};
+  if (const LevelUpSceneScript* lu = LevelUpSceneScript::Instance; lu && lu->settingsMenu) {
+    s["settings"]["menu"] = lu->settingsMenu->PanelState();
+    s["settings"]["page"] = lu->settingsMenu->OpenPage();
   }
   if (engine::GameObject* popup = LevelManagerScript::newLevelUpPopup.get(); popup && !popup->IsDestroyed())
     if (const auto* p = popup->GetComponent<LevelUpPopupScript>()) {

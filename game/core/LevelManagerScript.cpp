@@ -75,10 +75,7 @@ void LevelManagerScript::Start() {
   CheckStates();
   RandomizeStates();
   InvokeRepeating("Tick", timeInerval, timeInerval);
-  if (AudioManager::Instance) {
-    AudioManager::Instance->EnableMusic(SettingsStore::GetInt("musicOn", 0) == 0);
-    AudioManager::Instance->EnableEffects(SettingsStore::GetInt("effectsOn", 0) == 0);
-  }
+  if (AudioManager::Instance) AudioManager::Instance->ApplyStoredSwitches();
   s_canvas = canvas;
   s_wcHolder = toaletHolder;
   s_char = character;

@@ -16,6 +16,7 @@
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/rewards/RewardSounds.hpp"
+#include "game/shell/SettingsMenuScript.hpp"
 #include "game/uikit/UiBits.hpp"
 
 namespace petnook {
@@ -126,7 +127,9 @@ int LevelUpSceneScript::TokenLevel() const {
   return -1;
 }
 
-bool LevelUpSceneScript::SettingsMenuResting() const { return true; }
+bool LevelUpSceneScript::SettingsMenuResting() const {
+  return !SettingsMenuScript::isMenuUp && !SettingsMenuScript::moveMenu;
+}
 
 void LevelUpSceneScript::Update() {
   if (moveChar) {
@@ -182,9 +185,17 @@ void LevelUpSceneScript::Scroll() {
   if (delta.y != 0) engine::FramePacing::KeepFullRate();
 }
 
+// The settings menu takes the back key here; with it down and still, the house closes the scene.
 void LevelUpSceneScript::HandleBackKey() {
-  // The settings menu takes the back key here; with it down the house closes the scene.
   if (!Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  if (SettingsMenuScript::moveMenu) {
+    engine::Debug::Log("1");
+    reward_sounds::Click();
+  } else if (SettingsMenuScript::isMenuUp) {
+    engine::Debug::Log("2");
+    reward_sounds::Click();
+    if (settingsMenu) settingsMenu->CloseSettingsMenu();
+  }
 }
 
 void LevelUpSceneScript::LateUpdate() { FollowPositions(); }

@@ -23,6 +23,7 @@ std::string art(const std::string& name) { return "art/minigames/ballshoot/" + n
 
 constexpr float kBallRadius = 0.2f;
 constexpr float kHalfView = 6.4f;  // the camera shows 12.8 units of height, 100 px a unit
+constexpr float kDeathFloorWidth = 2000;
 const engine::PhysicsMaterial2D kWallBounce{0.1f, 0.5f};
 
 void box(GameObject* on, Vector2 centre, Vector2 size) {
@@ -98,10 +99,11 @@ void BuildBallShootScene(engine::Scene&) {
   frame_build::OpenGameScene();
   GameObject* cam = frame_build::Camera(kHalfView, engine::Color::Hex(0xC3E4FB));
   SpriteObject("Backdrop", cam->transform(), WorldSprite(art("backdrop"), {0.5f, 0.5f}), {0, 0, 20}, -100);
-  // A miss falls out of the view onto this floor, which climbs with the camera.
+  // A miss falls out of the view onto this floor, which climbs with the camera. A hard shot can fly over the
+  // walls' top and come down far outside the shaft, so the floor reaches far beyond it on both sides.
   GameObject* death = GameObject::Create("Death", cam->transform());
   death->transform()->localPosition = {0, -kHalfView - 1.5f, 10};
-  death->AddComponent<engine::BoxCollider2D>()->size = {20, 1};
+  death->AddComponent<engine::BoxCollider2D>()->size = {kDeathFloorWidth, 1};
 
   auto* game = cam->AddComponent<BallShootMain>();
   game->cannon0 = buildCannon(0);

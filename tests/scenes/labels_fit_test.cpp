@@ -142,6 +142,12 @@ TEST_F(LabelsFitTest, EveryTranslatedLabelFitsInEveryLanguage) {
       harness->Frames(2);
       problems += Check((language.empty() ? "English" : language) + ", " +
                         engine::SceneManager::GetActiveScene()->name());
+      // The house's level-up popup, made only when a level comes.
+      if (id == Index(SceneId::Main)) {
+        LevelManagerScript::_StaticLVLPOPUP(5);
+        harness->Frames(2);
+        problems += Check((language.empty() ? "English" : language) + ", level-up popup");
+      }
     }
   }
   EXPECT_GT(checkedLabels, 100);

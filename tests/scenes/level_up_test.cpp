@@ -18,6 +18,7 @@
 #include "game/rewards/LevelUpSceneScript.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
+#include "game/shell/SettingsMenuScript.hpp"
 #include "game/uikit/Panels.hpp"
 #include "tests/scenes/house_fixture.hpp"
 
@@ -279,7 +280,7 @@ TEST_F(LevelUpTest, ASlotOpensItsItemAndTheBackKeyStepsBackThroughItAll) {
 
 // Tall phones, the common 9:16 and 10:16 and 3:4 tablets: the map is seen as wide as the interface, the
 // pet's stone comes into view clear of the corners, the close button sits in the top right corner on the
-// screen. With PETNOOK_LEVEL_SHOTS set to a folder each shape's screenshot is written there.
+// screen, the settings menu's tabs and its last row too. With PETNOOK_LEVEL_SHOTS set to a folder each shape's screenshot is written there.
 TEST_F(LevelUpTest, ThePathFitsScreensOfEveryShape) {
   SettingsStore::SetInt("level", 4);
   StartHouse();
@@ -312,6 +313,20 @@ TEST_F(LevelUpTest, ThePathFitsScreensOfEveryShape) {
       engine::Window::Open({.headless = true});
       engine::Window::SaveScreenshot(std::string(dir) + "/level_path_" + shape.name + ".png");
     }
+    // The settings menu: its tabs show while it rests, its last row once it is up, all within reach.
+    const auto onScreen = [&](const char* name) {
+      const engine::Rect r = engine::ui::RectTransform::Of(Find(name))->screenRect();
+      EXPECT_GE(r.y, 0) << name;
+      EXPECT_LE(r.yMax(), static_cast<float>(shape.h)) << name;
+    };
+    onScreen("settingsIcon");
+    Click("settingsIcon");
+    ASSERT_TRUE(harness->RunUntil([] { return SettingsMenuScript::isMenuUp && !SettingsMenuScript::moveMenu; }, 3));
+    onScreen("ChangeMusicState");
+    onScreen("OpenPrivacyPolicy");
+    Click("OpenPrivacyPolicy");
+    Click("closeButton");
+    ASSERT_TRUE(harness->RunUntil([] { return !SettingsMenuScript::isMenuUp && !SettingsMenuScript::moveMenu; }, 3));
     Click("CloseThisScene");
     harness->Frames(2);
   }

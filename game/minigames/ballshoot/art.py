@@ -80,8 +80,8 @@ def ball():
 
 
 def dot():
-    """One dot of the aim, 20 x 12, pointing along +x."""
-    return svg(20, 12, ellipse(10, 6, 8, 4.5, 'white', 'ink', 2))
+    """One dot of the aim, 28 x 16, pointing along +x: golden, so the flight reads against the pale sky."""
+    return svg(28, 16, ellipse(14, 8, 11.5, 6.5, P['goldLight'], 'ink', 2.5))
 
 
 def puff():
