@@ -211,7 +211,7 @@ std::optional<BuiltRooms> BuildRoomHolders(const std::vector<std::string>& wante
     if (room.contains("pet")) {
       const json& pet = room["pet"];
       entry.pet = PetSpot{ToWorld(pet["x"].get<float>(), pet["y"].get<float>()), pet.value("scale", 1.0f),
-                               SortingFor(pet["order"].get<float>())};
+                          SortingFor(pet["order"].get<float>())};
     }
     if (holderName == "showerRoomHolder") buildShower(holder, layout);
     if (holderName == "bedroomHolder") {
