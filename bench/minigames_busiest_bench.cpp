@@ -23,6 +23,8 @@
 #include "game/minigames/droptheball/DropTheBallMain.hpp"
 #include "game/minigames/droptheball/UpMovingBalls.hpp"
 #include "game/minigames/foodsorting/FoodSortingMain.hpp"
+#include "game/minigames/football/FootballBallScript.hpp"
+#include "game/minigames/football/FootballScript.hpp"
 #include "game/minigames/foodsorting/MovingObj.hpp"
 #include "game/minigames/geometryrunner/GeometryDashMain.hpp"
 #include "game/minigames/geometryrunner/GeometryDashPlayer.hpp"
@@ -94,6 +96,34 @@ static void BM_PongThreeBalls(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_PongThreeBalls)->Unit(benchmark::kMillisecond);
+
+// ---------------- football ----------------
+
+// A match in landscape with the ball at its top speed: the nets hold it (the goals do not count), so it
+// bounces and is pushed off everything without a pause for a kick-off, the computer's paddle chases it
+// and a finger sweeps the player's paddle up and down, every touch sounding.
+static void BM_FootballFastBall(benchmark::State& state) {
+  if (!OpenGame(state, SceneId::Football)) return;
+  engine::Screen::SetOrientation(engine::ScreenOrientation::Landscape);
+  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
+  for (const char* goal : {"LeftGoal", "RightGoal"})
+    engine::GameObject::Find(goal)->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+  engine::Rigidbody2D* ball = FootballBallScript::thisBody;
+  const float x = static_cast<float>(engine::Screen::width) * 0.8f, midY = static_cast<float>(engine::Screen::height) * 0.5f;
+  engine::Input::Queue(engine::InputEvent::Down({x, midY}));
+  int frame = 0;
+  for (auto _ : state) {
+    if (ball->velocity().magnitude() < 20) ball->SetVelocity(engine::Vector2{-0.8f, 0.6f} * FootballBallScript::kMaxSpeed);
+    const float y = midY + midY * 0.7f * std::sin(static_cast<float>(frame++) * 0.08f);
+    engine::Input::Queue(engine::InputEvent::Moved({x, y}));
+    DrawnFrame();
+  }
+  state.counters["goals"] = FootballScript::p1Score + FootballScript::p2Score;
+  state.counters["landscape"] = engine::Screen::width > engine::Screen::height ? 1 : 0;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_FootballFastBall)->Unit(benchmark::kMillisecond);
 
 // ---------------- ball jump ----------------
 

@@ -16,6 +16,7 @@ void BuildSnakeBlocksScene(engine::Scene& scene);
 void BuildSpaceShooterScene(engine::Scene& scene);
 void BuildKnifeHitScene(engine::Scene& scene);
 void BuildPongScene(engine::Scene& scene);
+void BuildFootballScene(engine::Scene& scene);
 void BuildBallJumpScene(engine::Scene& scene);
 void BuildDropTheBallScene(engine::Scene& scene);
 void BuildSkiScene(engine::Scene& scene);

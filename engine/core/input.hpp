@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class KeyCode { None, Escape, Return, Backspace, Delete, Left, Right, Up, Down, Space, Home, End };
+// W, A, S, D: the second set of direction keys, for a second player at the same keyboard.
+enum class KeyCode { None, Escape, Return, Backspace, Delete, Left, Right, Up, Down, Space, Home, End, W, A, S, D };
 
 struct InputEvent {
   enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text } type;

@@ -52,6 +52,10 @@ KeyCode keyFor(SDL_Scancode sc, SDL_Keycode sym) {
     case SDL_SCANCODE_SPACE: return KeyCode::Space;
     case SDL_SCANCODE_HOME: return KeyCode::Home;
     case SDL_SCANCODE_END: return KeyCode::End;
+    case SDL_SCANCODE_W: return KeyCode::W;
+    case SDL_SCANCODE_A: return KeyCode::A;
+    case SDL_SCANCODE_S: return KeyCode::S;
+    case SDL_SCANCODE_D: return KeyCode::D;
     default: break;
   }
   return sym == SDLK_AC_BACK ? KeyCode::Escape : KeyCode::None;

@@ -329,6 +329,7 @@ void LevelManagerScript::ShowLevelReached() {
     ui::SetActive(s_canvas, false);
     StopRecorder();
     if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->Stop();
+    levelUpBrowsingOpen = false;  // a level reached is shown, not browsed
     engine::SceneManager::LoadSceneAdditive(Index(SceneId::LevelUp));
   } else {
     Debug::Log("Level " + std::to_string(shownLevel_) + " reached; the level-up scene is not available");

@@ -241,6 +241,14 @@ void LevelUpSceneScript::ShowSpecificLevelBonuses(int id) {
 
 void LevelUpSceneScript::CloseThisScene() {
   reward_sounds::Click();
+  // During a level-up's own show the button skips to its end: closing the path there would lose the
+  // reward popup and the marks on what the level unlocked.
+  if (!bruteforceOpen) {
+    CancelInvoke("UnloadThisScene");
+    moveChar = false;
+    UnloadThisScene();
+    return;
+  }
   LevelManagerScript::CloseLevelUP();
   bruteforceOpen = false;
 }
@@ -253,6 +261,9 @@ void LevelUpSceneScript::UnloadThisScene() {
 
 void LevelUpSceneScript::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  // However the path goes (its close button, the back key, another scene replacing the house), browsing
+  // ends with it: a stale flag would open the next level-up as a browse, with no jump and no popup.
+  bruteforceOpen = false;
   if (s_canvas == canvas) s_canvas = nullptr;
   if (s_camera == cameraPos) s_camera = nullptr;
   if (s_settings == settingsCanvas) s_settings = nullptr;

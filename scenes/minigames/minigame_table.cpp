@@ -10,7 +10,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::Pong, "Pong", "Pong", BuildPongScene},
       {SceneId::SpaceShooter, "SpaceShooter", "Space shooter", BuildSpaceShooterScene},
       {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks", BuildSnakeBlocksScene},
-      {SceneId::Football, "Football", "Football"},
+      {SceneId::Football, "Football", "Football", BuildFootballScene},
       {SceneId::Stack, "Stack", "Stack", BuildStackScene},
       {SceneId::FoodSorting, "FoodSorting", "Food sorting", BuildFoodSortingScene},
       {SceneId::DropTheBall, "DropTheBall", "Drop the ball", BuildDropTheBallScene},

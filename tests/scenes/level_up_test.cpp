@@ -149,6 +149,42 @@ TEST_F(LevelUpTest, ReachingLevelTwoThePetJumpsFromOneToTwoAndThePopupMarksWhatI
   EXPECT_TRUE(l->PetShown());
 }
 
+// Browsing that ends with the back key leaves no browse behind: the next level-up shows its jump and
+// its popup, and marks what it unlocked.
+TEST_F(LevelUpTest, ALevelUpAfterBrowsingClosedByTheBackKeyIsShownInFull) {
+  Browse(1);
+  harness->Back();
+  harness->Frames(2);
+  ASSERT_EQ(Scene(), nullptr);
+  EXPECT_FALSE(LevelUpSceneScript::bruteforceOpen);
+  const auto before = Counters();
+  l->XpChange(M::nextLevel.xpRequired + 1);
+  ASSERT_TRUE(harness->RunUntil([] { return Scene() && Scene()->moveChar; }, 15));
+  EXPECT_FALSE(LevelUpSceneScript::bruteforceOpen);
+  ASSERT_TRUE(harness->RunUntil([] { return Popup() != nullptr; }, 5));
+  EXPECT_EQ(Popup()->newLevelDisplay->text, "2");
+  EXPECT_EQ(Counters()["newHatsNO"], before.at("newHatsNO") + 1);
+}
+
+// The close button during a level-up's jump skips to the popup: nothing of the level is lost.
+TEST_F(LevelUpTest, TheCloseButtonDuringTheJumpSkipsToThePopup) {
+  SettingsStore::SetInt("level", 1);
+  SettingsStore::SetInt("xp", 0);
+  StartHouse();
+  const auto before = Counters();
+  l->XpChange(M::nextLevel.xpRequired + 1);
+  ASSERT_TRUE(harness->RunUntil([] { return Scene() && Scene()->moveChar; }, 15));
+  Click("CloseThisScene");
+  EXPECT_EQ(Scene(), nullptr);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->newLevelDisplay->text, "2");
+  EXPECT_EQ(Counters()["newHatsNO"], before.at("newHatsNO") + 1);
+  harness->Seconds(3);  // the jump's scheduled end went with the path: one popup only
+  Click("okButton");
+  EXPECT_EQ(Popup(), nullptr);
+  EXPECT_TRUE(l->PetShown());
+}
+
 // Level 17 unlocks nothing: the popup shows the level and its bonuses only.
 TEST_F(LevelUpTest, ALevelWithNoUnlocksShowsOnlyItsBonusesAndChangesNoCounter) {
   LevelUpFrom(16);

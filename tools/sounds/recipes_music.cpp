@@ -167,6 +167,13 @@ const std::vector<Recipe>& MusicRecipes() {
                           65, -1, 72, -1, 69, 72, 77, -1, 74, -1, 79, 77, 74, 71, 67, -1},
                          Wave::Triangle,
                          true}),
+      // Football: a stadium chant on a brassy lead, two bars of call and two of answer over a stomping beat.
+      song("footballMusic", {128,
+                             {{60, 64, 67}, {65, 69, 72}, {67, 71, 74}, {60, 64, 67}},
+                             {72, -1, 72, -1, 72, 74, 76, -1, 77, -1, 76, -1, 74, -1, 72, -1,
+                              74, -1, 74, -1, 74, 76, 77, -1, 79, -1, 77, 76, 74, 71, 72, -1},
+                             Wave::Square,
+                             true}),
       // Ball jump: always climbing, each bar's run rising a little higher.
       song("ballJumpMusic", {136,
                              {{62, 66, 69}, {67, 71, 74}, {69, 73, 76}, {71, 74, 78}},

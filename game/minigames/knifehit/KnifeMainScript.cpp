@@ -97,6 +97,7 @@ void KnifeMainScript::LoadNewLevelDelayed() {
 
 void KnifeMainScript::GenerateNewKnife() {
   SetScore(score + 1);
+  SetDiamonds(GemsEarned());  // the gem display shows a tenth knife's gem as soon as it is earned
   engine::GameObject* k = engine::Instantiate(knife, nullptr);
   k->name = "Knife" + std::to_string(score);
   k->transform()->SetPosition(defaultKnifePos->position());

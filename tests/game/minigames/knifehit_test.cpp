@@ -135,6 +135,20 @@ TEST_F(KnifeTest, AHandleBouncesTheKnifeAndEndsTheRun) {
   EXPECT_EQ(G()->score, 2);
 }
 
+// Every tenth knife is worth a gem: the display shows it as soon as it is earned and the run pays it.
+TEST_F(KnifeTest, TheTenthKnifeShowsItsGemAndTheRunPaysIt) {
+  StartWith({Level(0, 20)});
+  for (int n = 1; n <= 9; ++n) ASSERT_TRUE(Throw());
+  EXPECT_EQ(ui::GetText(G()->diamondDisplay), "0");
+  ASSERT_TRUE(Throw());
+  EXPECT_EQ(G()->score, 10);
+  EXPECT_EQ(ui::GetText(G()->diamondDisplay), "1");
+  G()->GameOver();
+  ASSERT_TRUE(RunUntilOver());
+  EXPECT_EQ(G()->RunGems(), 1);
+  EXPECT_EQ(ui::GetText(G()->gameOverDiamondDispay), "1");
+}
+
 // The knife that completes a level still counts and the next knife is made; every level after the first
 // shows its banner for a second with play stopped, and begins with its own knives stuck.
 TEST_F(KnifeTest, ALevelEndsWithABannerAndTheNextBeginsWithItsKnives) {
