@@ -9,7 +9,6 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics3d/collider.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/input_field.hpp"
 #include "game/core/AudioManager.hpp"
@@ -44,17 +43,6 @@ constexpr int kAppleSorting = 3000;  // over the whole kitchen and the pet
 // pictures, so the player meets them here first).
 constexpr float kButtonY = 1120, kButtonW = 100, kButtonH = 107, kColumn = 178;
 float buttonX(int i) { return 43 + static_cast<float>(i) * kColumn; }
-
-GameObject* buildCamera() {
-  auto* go = GameObject::Create("Main Camera");
-  go->tag = "MainCamera";
-  go->transform()->localPosition = {0, 0, -10};
-  auto* cam = go->AddComponent<engine::Camera>();
-  cam->orthographic = true;
-  cam->orthographicSize = 6.4f;  // 100 reference pixels per world unit, as in the house
-  cam->backgroundColor = Color::Hex(0xFFF1DC);
-  return go;
-}
 
 TutorialScript::PetPlace placeOf(const house::RoomHolder* room) {
   if (!room || !room->pet) return {};
@@ -274,7 +262,7 @@ void buildToiletDoor(GameObject* canvas, TutorialScript& t) {
 void BuildTutorialScene(engine::Scene&) {
   tutorial::RegisterUiTintBinding();
   AudioManager::EnsureInstance();
-  buildCamera();
+  house::BuildCamera();
   auto* controllerObject = GameObject::Create("TutorialManager");
   auto* t = controllerObject->AddComponent<TutorialScript>();
 

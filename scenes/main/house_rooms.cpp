@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics3d/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/LevelManagerScript.hpp"
@@ -19,6 +20,17 @@ using engine::GameObject;
 using nlohmann::json;
 
 engine::Vector3 ToWorld(float px, float py, float z) { return {(px - 360.0f) / 100.0f, (640.0f - py) / 100.0f, z}; }
+GameObject* BuildCamera() {
+  auto* go = GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  go->transform()->localPosition = {0, 0, -10};
+  auto* cam = go->AddComponent<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 6.4f;  // 100 reference pixels per world unit in portrait
+  cam->backgroundColor = engine::Color::Hex(0xFFF1DC);
+  return go;
+}
+
 int SortingFor(float roomOrder) { return static_cast<int>(std::lround(roomOrder * 100.0f)); }
 
 namespace {

@@ -17,6 +17,8 @@ namespace house {
 
 // World units from reference pixels of the portrait frame (top-left origin): 100 px per unit, centred.
 engine::Vector3 ToWorld(float px, float py, float z = 0);
+// The camera the rooms are seen through: orthographic, 100 reference pixels a world unit in portrait.
+engine::GameObject* BuildCamera();
 // Sorting order of a piece drawn at the art's room order (the pet's parts fit between two orders).
 int SortingFor(float roomOrder);
 
