@@ -108,7 +108,10 @@ bool countsAsInput(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT:
-    case SDL_MOUSEWHEEL: return true;
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return true;
     case SDL_MOUSEMOTION: return e.motion.state != 0;  // a drag
     default: return false;
   }
@@ -235,6 +238,20 @@ void Window::HandleEvent(const SDL_Event& e) {
       } else {
         Input::Queue(event(motion ? InputEvent::Type::PointerMove : InputEvent::Type::PointerUp, p));
       }
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Every finger as a touch of its own (the platform also sends the first one as the mouse).
+      const Letterbox lb = mouseMapping();
+      int w = Screen::width, h = Screen::height;
+      if (st().window) SDL_GetWindowSize(st().window, &w, &h);
+      const Vector2 raw = lb.OutputToLogical({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+      const auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
+                        : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
+                                                 : InputEvent::Type::TouchMove;
+      Input::Queue(InputEvent::Touch(type, static_cast<int64_t>(e.tfinger.fingerId), lb.Clamp(raw)));
       break;
     }
     case SDL_KEYDOWN:

@@ -161,7 +161,13 @@ void buildResults(FootballScript& game) {
   if (engine::Transform* earned = single->transform()->Find("Earned")) place(earned->gameObject(), {40, 110, 480, 40});
   game.winLoseText = Label(single, "winLoseText", "", {40, 50, 480, 64}, 48, kInk, TextAnchor::MiddleCenter, true);
   GameObject* two = Fill(card, "twoPlayerResult");
-  game.playerWinsText = Label(two, "playerWinsText", "", {40, 150, 480, 120}, 52, kInk, TextAnchor::MiddleCenter, true);
+  game.playerWinsText = Label(two, "playerWinsText", "", {40, 90, 480, 150}, 50, kInk, TextAnchor::MiddleCenter, true);
+  // The final score, left side first, in the sides' colours.
+  GameObject* board = Rect(two, "FinalBoard", {170, 262, 220, 84});
+  Sliced(board, "Frame", "art/ui/currency_frame", {0, 0, 220, 84}, 40, 40, 0, 0)->raycastTarget = false;
+  game.finalLeftGoals = Label(board, "finalLeftGoals", "0", {10, 0, 80, 76}, 48, kYellowInk, TextAnchor::MiddleCenter, true);
+  Label(board, "Colon", ":", {90, 0, 40, 70}, 48, kInk, TextAnchor::MiddleCenter, true);
+  game.finalRightGoals = Label(board, "finalRightGoals", "0", {130, 0, 80, 76}, 48, kBlueInk, TextAnchor::MiddleCenter, true);
   two->SetActive(false);
   game.singlePlayerResult = single;
   game.twoPlayerResult = two;

@@ -7,9 +7,9 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/minigames/football/FootballBallScript.hpp"
 #include "game/minigames/football/FootballScript.hpp"
-#include "game/minigames/hub/StepInput.hpp"
 
 namespace petnook {
 
@@ -45,24 +45,42 @@ void FootballPlayerScript::ResetPos() {
 
 void FootballPlayerScript::Update() {
   if (isThisAI || !thisBody || !matchOn() || engine::Time::timeScale == 0) {
-    dragging_ = false;
+    dragging_ = fingerHeld_ = false;
     return;
   }
   FollowPointer();
+  FollowFingers();
   FollowKeys();
 }
 
-void FootballPlayerScript::FollowPointer() {
+bool FootballPlayerScript::Grabs(engine::Vector2 screenPoint) const {
   engine::Camera* cam = engine::Camera::main();
-  if (!cam) return;
+  if (!cam || engine::ui::EventSystem::RaycastAt(screenPoint)) return false;
+  if (FootballScript::useAI) return true;
+  const float worldX = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, -cam->transform()->position().z}).x;
+  return (worldX <= 0) == onLeft();
+}
+
+void FootballPlayerScript::FollowPointer() {
   const engine::Vector2 finger = engine::Input::mousePosition();
-  if (engine::Input::GetMouseButtonDown(0)) {
-    // Against the computer the one player's finger works anywhere; two players take a half each.
-    const float worldX = cam->ScreenToWorldPoint({finger.x, finger.y, -cam->transform()->position().z}).x;
-    dragging_ = !StepInput::PressIsOnUi() && (FootballScript::useAI || (worldX <= 0) == onLeft());
-  }
+  if (engine::Input::GetMouseButtonDown(0)) dragging_ = Grabs(finger);
   if (!engine::Input::GetMouseButton(0)) dragging_ = false;
   if (dragging_) OnDrag(finger);
+}
+
+// The first finger also comes as the pointer above; this paddle follows the same finger either way.
+void FootballPlayerScript::FollowFingers() {
+  bool stillDown = false;
+  for (const engine::Touch& t : engine::Input::touches()) {
+    if (t.began && !fingerHeld_ && Grabs(t.position)) {
+      fingerHeld_ = true;
+      finger_ = t.finger;
+    }
+    if (!fingerHeld_ || t.finger != finger_) continue;
+    OnDrag(t.position);
+    stillDown = !t.ended;
+  }
+  fingerHeld_ = fingerHeld_ && stillDown;
 }
 
 void FootballPlayerScript::OnDrag(engine::Vector2 screenPoint) {

@@ -1,7 +1,10 @@
 #pragma once
-// One of the two paddles, a kinematic body. A player's paddle follows the finger that presses on its half of
-// the table (any press against the computer) or its keys; the computer's paddle ("Player2", on the left)
-// chases the ball once it crosses to its side and runs back to its place after each hit.
+// One of the two paddles, a kinematic body. A player's paddle follows the finger put down on its half of the
+// table (anywhere against the computer), two players' fingers at once on a touch screen, or its keys; the
+// computer's paddle ("Player2", on the left) chases the ball once it crosses to its side and runs back to
+// its place after each hit.
+#include <cstdint>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics2d/collision2d.hpp"
@@ -48,11 +51,17 @@ class FootballPlayerScript : public engine::Component, public engine::Collision2
 
  private:
   void FollowPointer();
+  void FollowFingers();
   void FollowKeys();
+  // A press or a finger put down here is this paddle's: on its half (anywhere for the one player against
+  // the computer), not on a button.
+  bool Grabs(engine::Vector2 screenPoint) const;
   void MoveAi();
   void MoveClamped(engine::Vector2 to, float yClamp);
 
   bool dragging_ = false;  // a press on this paddle's side, not on a button, is held
+  bool fingerHeld_ = false;
+  int64_t finger_ = 0;     // the touch screen's finger on this paddle, while fingerHeld_
 };
 
 }  // namespace petnook

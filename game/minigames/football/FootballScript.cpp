@@ -130,6 +130,8 @@ void FootballScript::EndMatch(bool rightSideWon) {
 
 void FootballScript::ShowResult(engine::ui::Text* label, const std::string& text, engine::Color colour, bool twoPlayers) {
   result_ = text;
+  ui::SetText(finalLeftGoals, std::to_string(p1Score));
+  ui::SetText(finalRightGoals, std::to_string(p2Score));
   ui::SetText(label, text);
   if (label) label->color = colour;
   ui::SetActive(singlePlayerResult, !twoPlayers);

@@ -35,6 +35,8 @@ class FootballScript : public MiniGameFrame {
   engine::ui::Text* leftGoals = nullptr;  // the board: p1Score, then p2Score (the frame's scoreDisplay)
   engine::ui::Text* winLoseText = nullptr;
   engine::ui::Text* playerWinsText = nullptr;
+  engine::ui::Text* finalLeftGoals = nullptr;  // the two-player result's final score
+  engine::ui::Text* finalRightGoals = nullptr;
   engine::GameObject* singlePlayerResult = nullptr;  // the game-over menu's first child
   engine::GameObject* twoPlayerResult = nullptr;     // its second child
   engine::GameObject* goalBanner = nullptr;          // "GOAL!" over the table until the kick-off

@@ -181,6 +181,7 @@ TEST_F(FootballTest, ATwoPlayerMatchNamesTheWinnerInTheirColourAndPaysNothing) {
     EXPECT_EQ(ui::GetText(G()->playerWinsText), c.text);
     EXPECT_EQ(Colour(G()->playerWinsText), c.colour);
     EXPECT_TRUE(Shown("twoPlayerResult"));
+    EXPECT_EQ(ui::GetText(G()->finalLeftGoals) + " : " + ui::GetText(G()->finalRightGoals), G()->ScoreText());
     EXPECT_FALSE(Shown("singlePlayerResult"));
     EXPECT_FALSE(Shown("watchVideoButton"));
     EXPECT_EQ(CoinAndLevelManager::totalCoins, coins);
@@ -317,6 +318,46 @@ TEST_F(FootballTest, ABallBouncingStraightAcrossIsSentAlongTheTable) {
     ASSERT_TRUE(harness->RunUntil([] { return Ball()->velocity().y < 0; }, 1)) << "no bounce";
     EXPECT_GE(Ball()->velocity().x * x, 1.5f * std::abs(x) - 1e-4f);
   }
+}
+
+// On a touch screen two players play at once: a finger on each half drives that half's paddle, each
+// following its own finger until it is lifted; a finger on the pause button drives none.
+TEST_F(FootballTest, TwoFingersDriveBothPaddlesAtOnce) {
+  Click("StartTwoPlayers");
+  HoldBall({0, -4}, 0.1);
+  // The harness speaks reference pixels from the top left; touches are pixels from the bottom left.
+  auto at = [](engine::Vector2 world) {
+    const engine::Vector2 p = ScreenOf(world);
+    return engine::Vector2{p.x, 720 - p.y};
+  };
+  using engine::InputEvent;
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 3, {68, 720 - 70}));  // the pause button
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 1, at({-5, 2})));
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 2, at({6, -1})));
+  harness->Seconds(0.05);
+  EXPECT_NEAR(Yellow().x, -5, 0.05f);
+  EXPECT_NEAR(Yellow().y, 2, 0.05f);
+  EXPECT_NEAR(Blue().x, 6, 0.05f);
+  EXPECT_NEAR(Blue().y, -1, 0.05f);
+  // The fingers cross: each paddle keeps its own finger, inside its own half.
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchMove, 1, at({5, 3})));
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchMove, 2, at({-6, -3})));
+  harness->Seconds(0.05);
+  EXPECT_NEAR(Yellow().x, -2, 1e-3f);
+  EXPECT_NEAR(Yellow().y, 3, 0.05f);
+  EXPECT_NEAR(Blue().x, 2, 1e-3f);
+  EXPECT_NEAR(Blue().y, -3, 0.05f);
+  // Lifted, the yellow paddle stays where it was left while the blue one goes on.
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchUp, 1, at({5, 3})));
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchMove, 2, at({4, 0})));
+  harness->Seconds(0.05);
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchMove, 1, at({-7, -3})));
+  harness->Seconds(0.05);
+  EXPECT_NEAR(Yellow().x, -2, 1e-3f);
+  EXPECT_NEAR(Yellow().y, 3, 0.05f);
+  EXPECT_NEAR(Blue().x, 4, 0.05f);
+  EXPECT_NEAR(Blue().y, 0, 0.05f);
+  EXPECT_FALSE(Shown("exitMenu")) << "a touch is not a click";
 }
 
 }  // namespace
