@@ -22,6 +22,7 @@
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
 #include "game/rooms/WardrobeCatalogue.hpp"
+#include "game/tutorial/TutorialScript.hpp"
 #include "game/voice/SceneManager.hpp"
 #include "scenes/game_boot.hpp"
 
@@ -118,6 +119,22 @@ void levelUpState(nlohmann::json& s) {
                            {"slots", slots}};
     }
 }
+// The tutorial: the step the player is at, each step's bar, the lamp and the exit menu; its pet is the
+// pet the state's petShown and petState tell of.
+void tutorialState(nlohmann::json& s) {
+  const TutorialScript* t = TutorialScript::Instance;
+  if (!t) return;
+  s["tutorial"] = {{"step", t->Step()},
+                   {"bars",
+                    {{"livingroom", ui::GetFill(t->livingroomFill)},
+                     {"kitchen", ui::GetFill(t->kitchenFill)},
+                     {"toalet", ui::GetFill(t->toaletFill)},
+                     {"bedroom", ui::GetFill(t->bedroomFill)}}},
+                   {"lampOn", t->isLampOn},
+                   {"exitMenu", ui::IsShown(t->exitMenu)}};
+  s["petShown"] = t->characterT && ui::IsShown(t->characterT->gameObject());
+  s["petState"] = t->characterAnimator ? t->characterAnimator->GetCurrentStateInfo(0).name : std::string();
+}
 }  // namespace
 
 nlohmann::json GameState() {
@@ -161,6 +178,7 @@ nlohmann::json GameState() {
       if (p.popup) popups.push_back(p.popup->name);
   s["popups"] = popups;
   levelUpState(s);
+  tutorialState(s);
   roomsState(s);
   kitchenState(s);
   // The hub: each game button that has appeared, with the scene it loads.

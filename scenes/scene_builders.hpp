@@ -24,5 +24,6 @@ void BuildFoodSortingScene(engine::Scene& scene);
 void BuildGeometryRunnerScene(engine::Scene& scene);
 void BuildBallShootScene(engine::Scene& scene);
 void BuildCubeEscapeScene(engine::Scene& scene);
+void BuildTutorialScene(engine::Scene& scene);
 
 }  // namespace petnook

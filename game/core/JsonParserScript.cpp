@@ -87,6 +87,9 @@ void JsonParserScript::Start() {
   if (!catalogueError.empty()) {
     ui::SetText(catalogueErrorLabel, "The game's data is damaged and it cannot start.\n\n" + catalogueError);
     ui::SetActive(catalogueErrorLabel, true);
+    // The card it is written on.
+    if (catalogueErrorLabel && catalogueErrorLabel->transform()->parent())
+      catalogueErrorLabel->transform()->parent()->gameObject()->SetActive(true);
     ui::HideParentOf(imageFill);
     ui::SetActive(percentDisplay, false);
     return;

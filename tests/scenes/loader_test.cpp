@@ -105,6 +105,10 @@ TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
     auto* label = engine::GameObject::Find("catalogueError");
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(c.expected), std::string::npos);
+    EXPECT_TRUE(label->activeInHierarchy());
+    // Written on a card of its own, not over the house and the cat of the loading picture.
+    engine::Transform* card = label->transform()->parent();
+    EXPECT_TRUE(card && card->gameObject()->GetComponent<engine::ui::Image>()) << "the message has no card under it";
     EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
     engine::Debug::ClearLines();

@@ -153,7 +153,8 @@ void SpaceShooterScript::FollowFinger() {
     transform()->SetPosition(p);
     fingerPos = at;
   }
-  if (engine::Input::GetMouseButtonUp(0)) {
+  // Not only on the release itself: a finger lifted while the game was paused was never seen to go.
+  if (!StepInput::Held()) {
     mouseDown = false;
     hasFingerPos = false;
   }

@@ -104,6 +104,20 @@ TEST_F(WindowInput, FingersAreTouchesOfTheirOwn) {
   EXPECT_FALSE(Input::GetMouseButton(0)) << "the pointer is the platform's own mouse events";
 }
 
+// W A S D are a second set of direction keys, for a second player at the keyboard.
+TEST_F(WindowInput, WASDAreKeysOfTheirOwn) {
+  const std::pair<SDL_Scancode, KeyCode> keys[] = {
+      {SDL_SCANCODE_W, KeyCode::W}, {SDL_SCANCODE_A, KeyCode::A}, {SDL_SCANCODE_S, KeyCode::S}, {SDL_SCANCODE_D, KeyCode::D}};
+  for (auto [sc, k] : keys) {
+    Window::HandleEvent(key(SDL_KEYDOWN, sc));
+    Frame();
+    EXPECT_TRUE(Input::GetKey(k));
+    Window::HandleEvent(key(SDL_KEYUP, sc));
+    Frame();
+    EXPECT_FALSE(Input::GetKey(k));
+  }
+}
+
 TEST_F(WindowInput, EscapeAndTheAndroidBackKeyAreTheBackKey) {
   for (SDL_Scancode sc : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
     Window::HandleEvent(key(SDL_KEYDOWN, sc));

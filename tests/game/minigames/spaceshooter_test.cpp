@@ -109,6 +109,24 @@ TEST_F(ShooterTest, ShotsFlyOnlyWhileTheFingerIsDownFromWhereTheRocketIs) {
   EXPECT_FLOAT_EQ(Ship().y, SpaceShooterScript::kLowestY);
 }
 
+// A finger lifted while the game is paused is lifted for the game too: no shots after the resume.
+TEST_F(ShooterTest, AFingerLiftedDuringThePauseStopsTheShots) {
+  StartQuietRun();
+  harness->Press({360, 1100});
+  harness->Seconds(0.5);
+  ASSERT_GT(Flying(), 0);
+  harness->Back();
+  harness->Frames(1);
+  ASSERT_TRUE(Shown("exitMenu"));
+  harness->Release();
+  harness->Frames(2);
+  harness->Back();
+  harness->Frames(1);
+  ASSERT_TRUE(G()->gameOn);
+  harness->Seconds(1);
+  EXPECT_EQ(Flying(), 0) << "no finger, no shots";
+}
+
 // Meteors take hits by their size; a destroyed one pays a point, or a gem for the gem meteor, which can take
 // three hits though drawn small; each destroyed meteor makes the next ones faster.
 TEST_F(ShooterTest, MeteorsTakeHitsBySizeAndSpeedUpTheNextOnes) {
