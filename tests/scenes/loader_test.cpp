@@ -56,6 +56,17 @@ TEST_F(LoaderTest, AnswerBeforeTheSceneIsReadyStillOpensIt) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
 }
 
+// The loader outlives its scene and its load goes on: another scene replacing the loading screen (the
+// soak visits scenes at any moment) leaves it nothing of that screen to draw on.
+TEST_F(LoaderTest, TheLoadOutlivesTheLoadingScreen) {
+  harness->Frames(1);
+  engine::SceneManager::LoadScene(Index(SceneId::MiniGamesHub));
+  harness->Seconds(1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::MiniGamesHub));
+  EXPECT_FALSE(loader->imageFill);
+  EXPECT_FALSE(loader->percentDisplay);
+}
+
 TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
   harness->Frames(2);
   harness->Deliver("Loader", "nastaviContinueIzAS", "");
