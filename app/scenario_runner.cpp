@@ -14,6 +14,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/host_bridge.hpp"
 #include "engine/core/input.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "game/host/DesktopHost.hpp"
 
@@ -52,6 +53,7 @@ bool number(const std::string& s, double& out) {
 // runs in a few minutes, while a typo like 1e12 would run for ever (and overflow the frame count).
 constexpr double kMaxWaitSeconds = 30.0 * 24 * 3600;
 constexpr double kMaxFrames = kMaxWaitSeconds * 60;
+constexpr double kMaxSeed = 9007199254740992.0;  // 2^53: every whole number up to it is exact
 constexpr double kMaxClockMinutes = 10.0 * 366 * 24 * 60;  // ten years either way
 
 bool numberIn(const std::string& s, double lo, double hi, double& out) { return number(s, out) && out >= lo && out <= hi; }
@@ -240,6 +242,9 @@ int ScenarioRunner::RunLines(std::istream& script) {
       std::string why;
       // A file the microphone cannot hear leaves it silent, as on a phone; the run goes on.
       if (!audio_->Feed(restAfter(line, 1), runSeconds_, why)) err_ << "line " << lineNo << ": mic " << why << "\n";
+    } else if (cmd == "seed") {
+      if (argc != 1 || !numberIn(w[1], 0, kMaxSeed, a) || a != std::floor(a)) return bad("seed needs a whole N from 0 to 2^53");
+      engine::Random::InitState(static_cast<uint64_t>(a));
     } else if (cmd == "restart") {
       if (argc != 0) return bad("restart takes no arguments");
       Restart();

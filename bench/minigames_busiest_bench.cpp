@@ -19,9 +19,12 @@
 #include "game/minigames/balljump/BallJumpPlayer.hpp"
 #include "game/minigames/ballshoot/BallShootMain.hpp"
 #include "game/minigames/ballshoot/CannonScript.hpp"
+#include "game/minigames/cubeescape/CubeEscapeMainScript.hpp"
 #include "game/minigames/droptheball/DropTheBallMain.hpp"
 #include "game/minigames/droptheball/UpMovingBalls.hpp"
 #include "game/minigames/foodsorting/FoodSortingMain.hpp"
+#include "game/minigames/football/FootballBallScript.hpp"
+#include "game/minigames/football/FootballScript.hpp"
 #include "game/minigames/foodsorting/MovingObj.hpp"
 #include "game/minigames/geometryrunner/GeometryDashMain.hpp"
 #include "game/minigames/geometryrunner/GeometryDashPlayer.hpp"
@@ -93,6 +96,34 @@ static void BM_PongThreeBalls(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_PongThreeBalls)->Unit(benchmark::kMillisecond);
+
+// ---------------- football ----------------
+
+// A match in landscape with the ball at its top speed: the nets hold it (the goals do not count), so it
+// bounces and is pushed off everything without a pause for a kick-off, the computer's paddle chases it
+// and a finger sweeps the player's paddle up and down, every touch sounding.
+static void BM_FootballFastBall(benchmark::State& state) {
+  if (!OpenGame(state, SceneId::Football)) return;
+  engine::Screen::SetOrientation(engine::ScreenOrientation::Landscape);
+  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
+  for (const char* goal : {"LeftGoal", "RightGoal"})
+    engine::GameObject::Find(goal)->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+  engine::Rigidbody2D* ball = FootballBallScript::thisBody;
+  const float x = static_cast<float>(engine::Screen::width) * 0.8f, midY = static_cast<float>(engine::Screen::height) * 0.5f;
+  engine::Input::Queue(engine::InputEvent::Down({x, midY}));
+  int frame = 0;
+  for (auto _ : state) {
+    if (ball->velocity().magnitude() < 20) ball->SetVelocity(engine::Vector2{-0.8f, 0.6f} * FootballBallScript::kMaxSpeed);
+    const float y = midY + midY * 0.7f * std::sin(static_cast<float>(frame++) * 0.08f);
+    engine::Input::Queue(engine::InputEvent::Moved({x, y}));
+    DrawnFrame();
+  }
+  state.counters["goals"] = FootballScript::p1Score + FootballScript::p2Score;
+  state.counters["landscape"] = engine::Screen::width > engine::Screen::height ? 1 : 0;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_FootballFastBall)->Unit(benchmark::kMillisecond);
 
 // ---------------- ball jump ----------------
 
@@ -305,3 +336,31 @@ static void BM_BallShootClimb(benchmark::State& state) {
   CloseAll();
 }
 BENCHMARK(BM_BallShootClimb)->Unit(benchmark::kMillisecond);
+
+// ---------------- cube escape ----------------
+
+// Turn after turn right on the crossing: the trail's sparks, the perfect tap's flash and zoom, three tracks
+// in view and a new one made at every turn, the background drifting.
+static void BM_CubeEscapePerfectTurns(benchmark::State& state) {
+  if (!OpenGame(state, SceneId::CubeEscape)) return;
+  CubeEscapeMainScript& g = *CubeEscapeMainScript::Instance;
+  const engine::Vector2 middle{360, 640};
+  bool pressed = false;
+  int turns = 0;
+  for (auto _ : state) {
+    if (!g.gameOn) g.StartGame();
+    if (pressed) {
+      engine::Input::Queue(engine::InputEvent::Up(middle));
+      pressed = false;
+    } else if (std::get<int>(g.Status().extra.at("msToCrossing")) <= 17 && g.InTapWindow()) {
+      engine::Input::Queue(engine::InputEvent::Down(middle));
+      pressed = true;
+      ++turns;
+    }
+    DrawnFrame();
+  }
+  state.counters["turns"] = turns;
+  CountDrawing(state);
+  CloseAll();
+}
+BENCHMARK(BM_CubeEscapePerfectTurns)->Unit(benchmark::kMillisecond);

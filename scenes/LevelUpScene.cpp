@@ -13,6 +13,7 @@
 #include "game/rewards/LevelUpSceneScript.hpp"
 #include "game/rooms/PetDresser.hpp"
 #include "game/uikit/ui_build.hpp"
+#include "scenes/level_up_settings.hpp"
 #include "scenes/scene_builders.hpp"
 
 namespace petnook {
@@ -118,7 +119,7 @@ engine::Camera* view(GameObject* map) {
   return cam;
 }
 
-// The interface over the map: the buttons that follow the stones, the close button.
+// The interface over the map: the buttons that follow the stones, the close button, the settings menu.
 void interfaceOver(LevelUpSceneScript& s, int top) {
   GameObject* canvas = Canvas("settingsCanvas", 40);
   s.settingsCanvas = canvas;
@@ -138,6 +139,7 @@ void interfaceOver(LevelUpSceneScript& s, int top) {
   rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
   rt->anchoredPosition = {290, 560};
   s.closeButton = close->gameObject();
+  level_up_settings::BuildSettingsMenu(canvas, s);
 }
 
 // Where the close button sits on screens of other shapes (the canvas is always 720 wide, so a wider

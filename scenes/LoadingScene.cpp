@@ -25,10 +25,12 @@ void BuildLoadingScene(engine::Scene&) {
                    {8, 8, 504, 48});
   fill->fillAmount = 0;
   auto* percent = Label(canvas, "percentDisplay", "0%", {160, 1056, 400, 60}, 40, kInk, engine::TextAnchor::MiddleCenter, true);
-  // Shown only when the catalogue cannot be read: the game can't go on, and the player is told why.
-  auto* error = Label(canvas, "catalogueError", "", {40, 360, 640, 400}, 30, engine::Color::Hex(0xD4504D),
+  // Shown only when the catalogue cannot be read: the game can't go on, and the player is told why, on a
+  // card of its own so that the house and the cat behind do not run through the words.
+  auto* card = Sliced(canvas, "catalogueErrorCard", "art/ui/panel", {30, 330, 660, 460}, 56, 56, 56, 56);
+  auto* error = Label(card->gameObject(), "catalogueError", "", {30, 30, 600, 400}, 30, engine::Color::Hex(0xD4504D),
                       engine::TextAnchor::MiddleCenter, true);
-  error->gameObject()->SetActive(false);
+  card->gameObject()->SetActive(false);
 
   auto* loader = engine::GameObject::Create("Loader");
   auto* script = loader->AddComponent<JsonParserScript>();

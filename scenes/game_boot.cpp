@@ -18,6 +18,7 @@
 #include "game/host/DesktopHostOverlay.hpp"
 #include "game/host/SystemOpener.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/SystemLanguage.hpp"
 #include "scenes/save_problem_notice.hpp"
 
 namespace petnook {
@@ -79,6 +80,8 @@ void BootGame(const BootOptions& options) {
     engine::Host::Install(std::make_unique<DesktopHost>(hs));
     DesktopHostOverlay::Create();
   }
+  // A new player meets the game in the system's language, when it is one the game speaks.
+  if (!engine::SettingsStore::HasKey("lastStart")) ChooseSystemLanguage(DesktopMessagesLocale());
   RegisterScenes();
   AdManager::EnsureReceiver();
   engine::SceneManager::LoadScene(Index(SceneId::Loading));

@@ -18,9 +18,11 @@
 #include "game/rewards/LevelUpPopupScript.hpp"
 #include "game/rewards/LevelUpSceneScript.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
+#include "game/shell/SettingsMenuScript.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
 #include "game/rooms/WardrobeCatalogue.hpp"
+#include "game/tutorial/TutorialScript.hpp"
 #include "game/voice/SceneManager.hpp"
 #include "scenes/game_boot.hpp"
 
@@ -85,7 +87,7 @@ void roomsState(nlohmann::json& s) {
   }
 }
 // The level path over the house: whether the player browses it, the level the pet stands on, the view's
-// height on the map, and what moves; and the level-up popup with the slots it filled.
+// height on the map, and what moves; the settings; and the level-up popup with the slots it filled.
 void levelUpState(nlohmann::json& s) {
   if (const LevelUpSceneScript* lu = LevelUpSceneScript::Instance) {
     const char* moving = lu->moveCamera ? "view" : lu->moveChar ? "pet" : LevelUpSceneScript::scrollCamera ? "scroll" : "still";
@@ -93,6 +95,18 @@ void levelUpState(nlohmann::json& s) {
                     {"petOnLevel", lu->TokenLevel()},
                     {"view", lu->ViewHeight()},
                     {"moving", moving}};
+  }
+  // The settings as stored, and the menu while the level path shows it.
+  using engine::SettingsStore;
+  const std::string language = SettingsStore::GetString("UsedLanguage");
+  s["settings"] = {{"music", SettingsStore::GetInt("musicOn", 0) == 0},
+                   {"effects", SettingsStore::GetInt("effectsOn", 0) == 0},
+                   {"notifications", SettingsStore::GetString("FloatNotif") == "true"},
+                   {"language", language.rfind("local_", 0) == 0 ? language.substr(6) : "en"},
+                   {"petName", SettingsMenuScript::ShownPetName()}};
+  if (const LevelUpSceneScript* lu = LevelUpSceneScript::Instance; lu && lu->settingsMenu) {
+    s["settings"]["menu"] = lu->settingsMenu->PanelState();
+    s["settings"]["page"] = lu->settingsMenu->OpenPage();
   }
   if (engine::GameObject* popup = LevelManagerScript::newLevelUpPopup.get(); popup && !popup->IsDestroyed())
     if (const auto* p = popup->GetComponent<LevelUpPopupScript>()) {
@@ -104,6 +118,22 @@ void levelUpState(nlohmann::json& s) {
                            {"gems", p->gemDisplayHolder && p->gemDisplayHolder->activeSelf() ? ui::GetText(p->gemDisplay) : "0"},
                            {"slots", slots}};
     }
+}
+// The tutorial: the step the player is at, each step's bar, the lamp and the exit menu; its pet is the
+// pet the state's petShown and petState tell of.
+void tutorialState(nlohmann::json& s) {
+  const TutorialScript* t = TutorialScript::Instance;
+  if (!t) return;
+  s["tutorial"] = {{"step", t->Step()},
+                   {"bars",
+                    {{"livingroom", ui::GetFill(t->livingroomFill)},
+                     {"kitchen", ui::GetFill(t->kitchenFill)},
+                     {"toalet", ui::GetFill(t->toaletFill)},
+                     {"bedroom", ui::GetFill(t->bedroomFill)}}},
+                   {"lampOn", t->isLampOn},
+                   {"exitMenu", ui::IsShown(t->exitMenu)}};
+  s["petShown"] = t->characterT && ui::IsShown(t->characterT->gameObject());
+  s["petState"] = t->characterAnimator ? t->characterAnimator->GetCurrentStateInfo(0).name : std::string();
 }
 }  // namespace
 
@@ -148,6 +178,7 @@ nlohmann::json GameState() {
       if (p.popup) popups.push_back(p.popup->name);
   s["popups"] = popups;
   levelUpState(s);
+  tutorialState(s);
   roomsState(s);
   kitchenState(s);
   // The hub: each game button that has appeared, with the scene it loads.

@@ -14,12 +14,16 @@ void BuildLevelUpScene(engine::Scene& scene);
 void BuildStackScene(engine::Scene& scene);
 void BuildSnakeBlocksScene(engine::Scene& scene);
 void BuildSpaceShooterScene(engine::Scene& scene);
+void BuildKnifeHitScene(engine::Scene& scene);
 void BuildPongScene(engine::Scene& scene);
+void BuildFootballScene(engine::Scene& scene);
 void BuildBallJumpScene(engine::Scene& scene);
 void BuildDropTheBallScene(engine::Scene& scene);
 void BuildSkiScene(engine::Scene& scene);
 void BuildFoodSortingScene(engine::Scene& scene);
 void BuildGeometryRunnerScene(engine::Scene& scene);
 void BuildBallShootScene(engine::Scene& scene);
+void BuildCubeEscapeScene(engine::Scene& scene);
+void BuildTutorialScene(engine::Scene& scene);
 
 }  // namespace petnook

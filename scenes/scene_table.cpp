@@ -19,6 +19,7 @@ void RegisterScenes() {
     SceneManager::Register(Index(g.id), g.sceneName, g.builder ? g.builder : BuildComingSoonScene);
   SceneManager::Register(Index(SceneId::HiddenEntry), "HiddenEntry", BuildComingSoonScene);
   SceneManager::Register(Index(SceneId::MakeUp), std::string(kMakeUpSceneName), BuildMakeUpScene);
+  SceneManager::Register(Index(SceneId::Tutorial), "TutorialScene", BuildTutorialScene);
 }
 
 }  // namespace petnook

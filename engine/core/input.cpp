@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <set>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,7 @@ struct State {
   Vector2 position{};
   std::set<KeyCode> keysHeld, keysDown, keysUp;
   std::string text;
+  std::vector<Touch> touches;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 State& st() {
@@ -45,6 +47,15 @@ bool Input::GetKeyDown(KeyCode k) { return st().keysDown.count(k) > 0; }
 bool Input::GetKey(KeyCode k) { return st().keysHeld.count(k) > 0; }
 bool Input::GetKeyUp(KeyCode k) { return st().keysUp.count(k) > 0; }
 const std::string& Input::inputString() { return st().text; }
+const std::vector<Touch>& Input::touches() { return st().touches; }
+
+namespace {
+Touch* touchOf(State& s, int64_t finger) {
+  for (Touch& t : s.touches)
+    if (t.finger == finger && !t.ended) return &t;
+  return nullptr;
+}
+}  // namespace
 
 void Input::Queue(InputEvent e) { st().queue.push_back(std::move(e)); }
 
@@ -54,6 +65,8 @@ void Input::BeginFrame() {
   s.keysDown.clear();
   s.keysUp.clear();
   s.text.clear();
+  std::erase_if(s.touches, [](const Touch& t) { return t.ended; });
+  for (Touch& t : s.touches) t.began = false;
   bool pointerChanged = false;
   while (!s.queue.empty()) {
     InputEvent& e = s.queue.front();
@@ -77,6 +90,20 @@ void Input::BeginFrame() {
         if (s.keysHeld.erase(e.key)) s.keysUp.insert(e.key);
         break;
       case InputEvent::Type::Text: s.text += e.text; break;
+      // Fingers are not held to one change a frame: each is a pointer of its own.
+      case InputEvent::Type::TouchDown:
+        if (Touch* t = touchOf(s, e.finger)) t->position = e.position;
+        else s.touches.push_back({e.finger, e.position, true, false});
+        break;
+      case InputEvent::Type::TouchMove:
+        if (Touch* t = touchOf(s, e.finger)) t->position = e.position;
+        break;
+      case InputEvent::Type::TouchUp:
+        if (Touch* t = touchOf(s, e.finger)) {
+          t->position = e.position;
+          t->ended = true;
+        }
+        break;
     }
     s.queue.pop_front();
   }

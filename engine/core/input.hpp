@@ -1,6 +1,7 @@
 #pragma once
 // The primary pointer (first touch or left mouse button), the back key, typed text and the screen.
 // Positions are in screen pixels with the origin at the bottom left, y up.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,21 @@
 
 namespace engine {
 
-enum class KeyCode { None, Escape, Return, Backspace, Delete, Left, Right, Up, Down, Space, Home, End };
+// W, A, S, D: the second set of direction keys, for a second player at the same keyboard.
+enum class KeyCode { None, Escape, Return, Backspace, Delete, Left, Right, Up, Down, Space, Home, End, W, A, S, D };
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text } type;
+  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, TouchDown, TouchMove, TouchUp } type;
   Vector2 position{};  // pixels, bottom-left origin
   KeyCode key = KeyCode::None;
   std::string text;
+  int64_t finger = 0;  // which finger, for the touch events
+
+  static InputEvent Touch(Type type, int64_t finger, Vector2 p) {
+    InputEvent e{type, p, KeyCode::None, {}};
+    e.finger = finger;
+    return e;
+  }
 
   static InputEvent Down(Vector2 p) { return {Type::PointerDown, p, KeyCode::None, {}}; }
   static InputEvent Moved(Vector2 p) { return {Type::PointerMove, p, KeyCode::None, {}}; }
@@ -36,6 +45,15 @@ class Screen {
   static void Reset();
 };
 
+// One finger on a touch screen, as of this frame. The first finger also drives the primary pointer (the
+// platform reports it as the mouse); games for several fingers at once read every touch here.
+struct Touch {
+  int64_t finger = 0;
+  Vector2 position{};  // pixels, bottom-left origin
+  bool began = false;  // put down this frame
+  bool ended = false;  // lifted this frame (gone from the list the next one)
+};
+
 class Input {
  public:
   static bool GetMouseButtonDown(int button);
@@ -47,6 +65,8 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   static const std::string& inputString();  // text typed this frame
   static int touchCount() { return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0; }
+  // Every finger on the screen this frame, in the order they were put down.
+  static const std::vector<Touch>& touches();
 
   // Event sources (window, scripts) queue events; each frame takes them in order, but at most one press
   // or release of the pointer per frame, so a tap always shows as a press frame and a release frame.

@@ -114,8 +114,8 @@ static void tearDownComponent(Component* c) {
   Lifecycle::DisableComponent(c);
 }
 
-void Lifecycle::DestroyTreeNow(GameObject* go) {
-  // Children first get OnDisable from the top down (as deactivation would), then OnDestroy bottom up.
+// The tree from the top down, as deactivation walks it.
+static std::vector<GameObject*> topDown(GameObject* go) {
   std::vector<GameObject*> order;
   std::vector<GameObject*> stack{go};
   while (!stack.empty()) {
@@ -124,10 +124,20 @@ void Lifecycle::DestroyTreeNow(GameObject* go) {
     order.push_back(g);
     for (int i = g->transform()->childCount() - 1; i >= 0; --i) stack.push_back(g->transform()->GetChild(i)->gameObject());
   }
-  for (GameObject* g : order) {
+  return order;
+}
+
+void Lifecycle::DisableTreeNow(GameObject* go) {
+  for (GameObject* g : topDown(go)) {
     g->destroyPending_ = true;
     for (auto& c : g->components_) tearDownComponent(c.get());
   }
+}
+
+void Lifecycle::DestroyTreeNow(GameObject* go) {
+  // Children first get OnDisable from the top down (as deactivation would), then OnDestroy bottom up.
+  const std::vector<GameObject*> order = topDown(go);
+  DisableTreeNow(go);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     for (auto& c : (*it)->components_) {
       c->destroyPending_ = true;

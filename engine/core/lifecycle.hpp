@@ -26,6 +26,8 @@ class Lifecycle {
   static void ProcessDestroys();
   // Tears a whole tree down now (scene unload): OnDisable, OnDestroy, free.
   static void DestroyTreeNow(GameObject* go);
+  // The first half of that: OnDisable on the tree and its sequences stopped; the objects stay.
+  static void DisableTreeNow(GameObject* go);
   static void WakeScene(Scene* s);
 
   static void RunStarts();

@@ -194,8 +194,10 @@ inline float MoveTowards(float current, float target, float maxDelta) {
   return current + (target > current ? maxDelta : -maxDelta);
 }
 // True when the difference is below a millionth of the larger magnitude, with a floor of eight float steps.
+// Equal values always are: with denormals flushed to zero (libSoundTouch's fast-math start-up turns that on
+// for the whole process) the floor itself reads as zero.
 inline bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+  return a == b || std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
                                      std::numeric_limits<float>::denorm_min() * 8);
 }
 // Banker's rounding: halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).

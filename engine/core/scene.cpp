@@ -49,7 +49,11 @@ std::unique_ptr<Scene> build(int buildIndex) {
 }
 
 void unloadScene(Scene* scene) {
-  // Roots go last-first so that objects built later (and depending on earlier ones) go first.
+  // Roots go last-first so that objects built later (and depending on earlier ones) go first. Every root
+  // hears OnDisable before any is freed: a component ending its work there (paying what a wash earned,
+  // say) may still reach objects of a root that went before it.
+  for (int i = scene->rootCount() - 1; i >= 0; --i)
+    if (i < scene->rootCount()) Lifecycle::DisableTreeNow(scene->GetRoot(i));
   while (scene->rootCount() > 0) Lifecycle::DestroyTreeNow(scene->GetRoot(scene->rootCount() - 1));
   scene->MarkLoaded(false);
 }

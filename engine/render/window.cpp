@@ -55,6 +55,10 @@ KeyCode keyFor(SDL_Scancode sc, SDL_Keycode sym) {
     case SDL_SCANCODE_SPACE: return KeyCode::Space;
     case SDL_SCANCODE_HOME: return KeyCode::Home;
     case SDL_SCANCODE_END: return KeyCode::End;
+    case SDL_SCANCODE_W: return KeyCode::W;
+    case SDL_SCANCODE_A: return KeyCode::A;
+    case SDL_SCANCODE_S: return KeyCode::S;
+    case SDL_SCANCODE_D: return KeyCode::D;
     default: break;
   }
   return sym == SDLK_AC_BACK ? KeyCode::Escape : KeyCode::None;
@@ -107,7 +111,10 @@ bool countsAsInput(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT:
-    case SDL_MOUSEWHEEL: return true;
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return true;
     case SDL_MOUSEMOTION: return e.motion.state != 0;  // a drag
     default: return false;
   }
@@ -247,6 +254,20 @@ void Window::HandleEvent(const SDL_Event& e) {
       } else {
         Input::Queue(event(motion ? InputEvent::Type::PointerMove : InputEvent::Type::PointerUp, p));
       }
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Every finger as a touch of its own (the platform also sends the first one as the mouse).
+      const Letterbox lb = mouseMapping();
+      int w = Screen::width, h = Screen::height;
+      if (st().window) SDL_GetWindowSize(st().window, &w, &h);
+      const Vector2 raw = lb.OutputToLogical({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+      const auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
+                        : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
+                                                 : InputEvent::Type::TouchMove;
+      Input::Queue(InputEvent::Touch(type, static_cast<int64_t>(e.tfinger.fingerId), lb.Clamp(raw)));
       break;
     }
     case SDL_KEYDOWN:

@@ -281,8 +281,10 @@ void ShowerRoomScript::ReturnTools() {
 }
 
 void ShowerRoomScript::OnDisable() {
-  // Leaving with the water on ends the wash here: the water stops, and what it earned is paid now.
-  const bool washing = !calledSecondAnim;
+  // Leaving with the water on ends the wash here: the water stops, and what it earned is paid now. So
+  // does leaving while the pet shakes, before the reset pays: the game may be quitting, and the reset
+  // would never come.
+  const bool washing = !calledSecondAnim || (activateBonusCoins && didShower);
   ReturnTools();
   moveFoamUp = false;
   calledAnim = false;

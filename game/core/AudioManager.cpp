@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/process_reset.hpp"
+#include "engine/store/settings_store.hpp"
 
 namespace petnook {
 namespace {
@@ -91,7 +92,14 @@ AudioManager* AudioManager::Create() {
   sourceOf(child(go, 2))->loop = true;
   sourceOf(child(go, 2))->volume = 0.7f;
   auto* bank = go->AddComponent<AudioManager>();
+  bank->mixer = engine::AudioMixer::Create("Game");
+  bank->musicGroup = bank->mixer->AddGroup("Music");
+  bank->effectsGroup = bank->mixer->AddGroup("Effects");
+  sourceOf(child(go, 0))->outputAudioMixerGroup = bank->musicGroup;
+  sourceOf(child(go, 1))->outputAudioMixerGroup = bank->effectsGroup;
+  sourceOf(child(go, 2))->outputAudioMixerGroup = bank->effectsGroup;
   bank->LoadShippedClips();
+  if (first) bank->ApplyStoredSwitches();
   return bank;
 }
 
@@ -136,13 +144,20 @@ void AudioManager::OnDestroy() {
 
 void AudioManager::EnableMusic(bool isEnabled) {
   if (musicAsrc) musicAsrc->mute = !isEnabled;
+  if (musicGroup) musicGroup->mute = !isEnabled;
   musicEnabled = isEnabled;
 }
 
 void AudioManager::EnableEffects(bool isEnabled) {
   if (effectsAsrc) effectsAsrc->mute = !isEnabled;
   if (snoringAsrc) snoringAsrc->mute = !isEnabled;
+  if (effectsGroup) effectsGroup->mute = !isEnabled;
   effectsEnabled = isEnabled;
+}
+
+void AudioManager::ApplyStoredSwitches() {
+  EnableMusic(engine::SettingsStore::GetInt("musicOn", 0) == 0);
+  EnableEffects(engine::SettingsStore::GetInt("effectsOn", 0) == 0);
 }
 
 void AudioManager::PlayEffect(const AudioClipPtr& clip) {

@@ -6,6 +6,7 @@
 //   AudioManager::EnsureInstance();             // builds the bank once (any scene builder may call it)
 //   AudioManager::Instance->PlayClickSound();
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"  // callers stop and mute the sources directly
 #include "engine/core/component.hpp"
 
@@ -55,6 +56,12 @@ class AudioManager : public engine::Component {
   engine::AudioSource* snoringAsrc = nullptr;
   bool musicEnabled = true;
   bool effectsEnabled = true;
+  // The bank's own mixer: the music source plays into "Music", the effects and snoring sources into
+  // "Effects". The player's switches mute these groups, so nothing of the bank sounds while one is off,
+  // however a source was started.
+  engine::AudioMixerPtr mixer;
+  engine::AudioMixerGroup* musicGroup = nullptr;
+  engine::AudioMixerGroup* effectsGroup = nullptr;
 
 #define PETNOOK_CLIP_FIELD(name, ...) engine::AudioClipPtr name;
   PETNOOK_EFFECT_CLIPS(PETNOOK_CLIP_FIELD)
@@ -67,6 +74,8 @@ class AudioManager : public engine::Component {
 
   void EnableMusic(bool isEnabled);
   void EnableEffects(bool isEnabled);
+  // Both switches as stored ("musicOn", "effectsOn": 0 on); the first bank of a process starts so.
+  void ApplyStoredSwitches();
 
   // ---- interface and house sounds (effects source, once) ----
   void PlayClickSound();

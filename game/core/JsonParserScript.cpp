@@ -81,14 +81,17 @@ void JsonParserScript::Awake() {
 void JsonParserScript::Start() {
   engine::DontDestroyOnLoad(gameObject());
   if (!imageFill) return;
-  ui::SetFill(imageFill, 0);
-  ui::SetText(percentDisplay, "0%");
+  ui::SetFill(imageFill.get(), 0);
+  ui::SetText(percentDisplay.get(), "0%");
   // A broken catalogue would fail later in a table lookup; the game stops here and says why.
   if (!catalogueError.empty()) {
-    ui::SetText(catalogueErrorLabel, "The game's data is damaged and it cannot start.\n\n" + catalogueError);
-    ui::SetActive(catalogueErrorLabel, true);
-    ui::HideParentOf(imageFill);
-    ui::SetActive(percentDisplay, false);
+    ui::SetText(catalogueErrorLabel.get(), "The game's data is damaged and it cannot start.\n\n" + catalogueError);
+    ui::SetActive(catalogueErrorLabel.get(), true);
+    // The card it is written on.
+    if (catalogueErrorLabel && catalogueErrorLabel->transform()->parent())
+      catalogueErrorLabel->transform()->parent()->gameObject()->SetActive(true);
+    ui::HideParentOf(imageFill.get());
+    ui::SetActive(percentDisplay.get(), false);
     return;
   }
   if (!engine::Host::IsEditor()) LoadAsync = true;
@@ -182,8 +185,8 @@ engine::Sequence JsonParserScript::LoadMainScene() {
   for (;;) {
     if (!firstFrame && !sceneActivated) {
       sceneActivated = true;
-      ui::SetActive(percentDisplay, false);
-      ui::HideParentOf(imageFill);
+      ui::SetActive(percentDisplay.get(), false);
+      ui::HideParentOf(imageFill.get());
       if (engine::Host::IsEditor()) asyncLoad->allowSceneActivation = true;
       else engine::Host::Call("prikaziContinue", "");
     }
@@ -193,8 +196,8 @@ engine::Sequence JsonParserScript::LoadMainScene() {
       co_return;
     }
     const float shown = asyncLoad->progress() / 0.9f;
-    ui::SetFill(imageFill, shown);
-    ui::SetText(percentDisplay, std::to_string(static_cast<int>(std::ceil(shown * 100.0f))) + "%");
+    ui::SetFill(imageFill.get(), shown);
+    ui::SetText(percentDisplay.get(), std::to_string(static_cast<int>(std::ceil(shown * 100.0f))) + "%");
     co_await engine::NextFrame{};
   }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "game/core/Catalogue.hpp"
 
@@ -29,9 +30,11 @@ class JsonParserScript : public engine::Component {
 
   // Designer settings and scene references.
   bool LoadAsync = true;
-  engine::ui::Image* imageFill = nullptr;
-  engine::ui::Text* percentDisplay = nullptr;
-  engine::ui::Text* catalogueErrorLabel = nullptr;  // tells the player when the catalogue is broken
+  // The loading scene's own: this object outlives it, and its load may still be running when another
+  // scene replaces that one.
+  engine::Ref<engine::ui::Image> imageFill;
+  engine::Ref<engine::ui::Text> percentDisplay;
+  engine::Ref<engine::ui::Text> catalogueErrorLabel;  // tells the player when the catalogue is broken
   std::shared_ptr<engine::AsyncOperation> asyncLoad;
   bool sceneActivated = false;
 

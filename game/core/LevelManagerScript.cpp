@@ -75,10 +75,7 @@ void LevelManagerScript::Start() {
   CheckStates();
   RandomizeStates();
   InvokeRepeating("Tick", timeInerval, timeInerval);
-  if (AudioManager::Instance) {
-    AudioManager::Instance->EnableMusic(SettingsStore::GetInt("musicOn", 0) == 0);
-    AudioManager::Instance->EnableEffects(SettingsStore::GetInt("effectsOn", 0) == 0);
-  }
+  if (AudioManager::Instance) AudioManager::Instance->ApplyStoredSwitches();
   s_canvas = canvas;
   s_wcHolder = toaletHolder;
   s_char = character;
@@ -332,6 +329,7 @@ void LevelManagerScript::ShowLevelReached() {
     ui::SetActive(s_canvas, false);
     StopRecorder();
     if (AudioManager::Instance && AudioManager::Instance->effectsAsrc) AudioManager::Instance->effectsAsrc->Stop();
+    levelUpBrowsingOpen = false;  // a level reached is shown, not browsed
     engine::SceneManager::LoadSceneAdditive(Index(SceneId::LevelUp));
   } else {
     Debug::Log("Level " + std::to_string(shownLevel_) + " reached; the level-up scene is not available");

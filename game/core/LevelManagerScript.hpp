@@ -126,7 +126,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void StopListeningAnims();
   // The back key's cases, in their order: the first that matches runs.
   void HandleBackKey();
-  // Back from the level-up scene to the room.
+  // Back from the level-up scene to the room, unless the settings menu on it is up or moving.
   static void CloseLevelUP();
   // The level path opened from the house, to look at the levels and the settings (the level star's button).
   void ShowLevelUpScene();
@@ -269,6 +269,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void ShowLevelReached();  // the bar has shown a level-up: the level-up scene comes up
   int shownLevel_ = 0;      // the level the bar shows; behind the ledger while it animates
   bool xpBarAnimating_ = false;
+  static void CloseLevelPath();
   void CommonRoomTail(Rooms room);
   void ExitTail(bool clickButtonStop, bool interstitial);
   void PlacePet(engine::Vector3 pos, float scale);

@@ -24,6 +24,7 @@
 #include "game/core/pet/ListeningLayer.hpp"
 #include "game/shell/AdManager.hpp"
 #include "game/shell/NativeADControl.hpp"
+#include "game/shell/SettingsMenuScript.hpp"
 
 namespace petnook {
 using engine::SettingsStore;
@@ -350,7 +351,14 @@ void LevelManagerScript::HandleBackKey() {
 }
 
 void LevelManagerScript::CloseLevelUP() {
-  if (!Instance) return;
+  // The raised settings menu goes down first (the level path's back key does that); the path, and the
+  // banner it hid, stay as they are until then.
+  if (!Instance || SettingsMenuScript::isMenuUp || SettingsMenuScript::moveMenu) return;
+  CloseLevelPath();
+  AdManager::ShowBanner();
+}
+
+void LevelManagerScript::CloseLevelPath() {
   ui::SetActive(s_canvas, true);
   ui::SetActive(s_char, true);
   checkState = true;
@@ -362,7 +370,6 @@ void LevelManagerScript::CloseLevelUP() {
     Instance->StopRecorder();
   }
   if (ui::IsShown(s_wcHolder) && s_goToToaletButton) s_goToToaletButton->onClick.Invoke();
-  AdManager::ShowBanner();
 }
 
 }  // namespace petnook

@@ -168,9 +168,10 @@ void EatableFoodScript::Update() {
 }
 
 void EatableFoodScript::OnDisable() {
-  if (eaten || didReset || !started_) return;
-  didReset = true;
+  if (eaten || !started_) return;
   // Taken away mid-drag or mid-flight (the player left the kitchen): the food is back on its plate, whole.
+  // Each picture sees to its own place, since the kitchen puts its plates away in row order and the carried
+  // food need not be the first; the pet's gaze is let go once.
   if (thisRectT) {
     thisRectT->anchoredPosition = startPos;
     thisRectT->localScale = {1, 1, 1};
@@ -178,6 +179,8 @@ void EatableFoodScript::OnDisable() {
   if (eatFood) canDrag = true;
   eatFood = goHome = false;
   if (auto* own = GetComponent<engine::ui::Canvas>()) own->overrideSorting = false;
+  if (didReset) return;
+  didReset = true;
   ReleaseGaze();
 }
 

@@ -23,7 +23,7 @@ class EatableFoodScript : public engine::Component,
   EatableFoodScript();
 
   static inline bool canDrag = true;   // false while a meal is eaten
-  static inline bool didReset = false;  // the reset on deactivation was done for the current drag
+  static inline bool didReset = false;  // the gaze was let go on deactivation for the current drag
 
   engine::GameObject* canvas = nullptr;
   engine::ui::RectTransform* thisRectT = nullptr;

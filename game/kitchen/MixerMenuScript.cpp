@@ -196,7 +196,7 @@ void MixerMenuScript::Landed() {
   objectMoving = false;
   if (!madeItem) return;
   if (CoinAndLevelManager::totalCoins < price) {
-    SharedPopups::Notify("Sorry, you dont have enought coins to make this item!");
+    SharedPopups::Notify(kNotEnoughCoins);
     lockedSound();
     Invoke("SetMealsBackToDefaultState", 0.5f);
     return;
@@ -270,6 +270,9 @@ void MixerMenuScript::PreviousIngredientPage() {
 }
 
 void MixerMenuScript::CloseMixerMenu() {
+  // The finished meal is on the shelf from the moment it completes; an ingredient still flying lands at
+  // once, so the meal is paid for now and not left free until the mixer is opened again.
+  if (objectMoving && movingObject) Landed();
   if (KitchenShopScript* shop = KitchenShopScript::Instance) {
     shop->LoadOwnedFood();
     shop->UpdatePlateDisplays();

@@ -42,7 +42,15 @@ void ScrollRectSnap::Update() {
   if (!LerpH || !scroll) return;
   const float now = engine::Mathf::MoveTowards(Position(), targetH, snapSpeed * engine::Time::deltaTime());
   scroll->SetHorizontalNormalizedPosition(now);
-  if (engine::Mathf::Approximately(Position(), targetH) || engine::Mathf::Approximately(now, targetH)) LerpH = false;
+  if (engine::Mathf::Approximately(Position(), targetH) || engine::Mathf::Approximately(now, targetH)) {
+    LerpH = false;
+    // A normalised position carries a rounding error of a hair: a hair left of a whole pixel draws the page
+    // a pixel off, with a seam through its sliced buttons.
+    if (engine::ui::RectTransform* content = scroll->content.get()) {
+      content->anchoredPosition.x = std::round(content->anchoredPosition.x);
+      content->ForceUpdateRectTransforms();
+    }
+  }
 }
 
 int ScrollRectSnap::FindNearest(float position) const {
@@ -66,22 +74,23 @@ void ScrollRectSnap::JumpContent(float shareOfWidth) {
 }
 
 void ScrollRectSnap::MoveToNext() {
-  if (points.empty()) return;
-  const int n = FindNearest(Position());
-  if (n < static_cast<int>(points.size()) - 1) {
-    targetH = points[static_cast<size_t>(n + 1)];
-  } else {
-    JumpContent(0.7f);
-    targetH = points.front();
-  }
-  LerpH = true;
+  if (MayTurn()) TurnFrom(FindNearest(Position()), true);
 }
 
 void ScrollRectSnap::MoveToPrevious() {
+  if (MayTurn()) TurnFrom(FindNearest(Position()), false);
+}
+
+void ScrollRectSnap::TurnFrom(int page, bool forward) {
   if (points.empty()) return;
-  const int n = FindNearest(Position());
-  if (n > 0) {
-    targetH = points[static_cast<size_t>(n - 1)];
+  const int last = static_cast<int>(points.size()) - 1;
+  if (forward && page < last) {
+    targetH = points[static_cast<size_t>(page + 1)];
+  } else if (forward) {
+    JumpContent(0.7f);
+    targetH = points.front();
+  } else if (page > 0) {
+    targetH = points[static_cast<size_t>(page - 1)];
   } else {
     JumpContent(-0.5f);
     targetH = points.back();
@@ -114,13 +123,17 @@ void ScrollRectSnap::FitContentToScreens() {
   content->ForceUpdateRectTransforms();
 }
 
-void ScrollRectSnap::OnBeginDrag(engine::ui::PointerEventData& data) { startPos = toWorld(data.position); }
+void ScrollRectSnap::OnBeginDrag(engine::ui::PointerEventData& data) {
+  startPos = toWorld(data.position);
+  // The finger carries the content along, often past the middle: the page turned is counted from the one
+  // the swipe began on (or was snapping to), not from where the content is let go.
+  dragStartNearest = FindNearest(LerpH ? targetH : Position());
+}
 
 void ScrollRectSnap::OnEndDrag(engine::ui::PointerEventData& data) {
   endPos = toWorld(data.position);
   if (engine::Vector2::Distance({startPos.x, startPos.y}, {endPos.x, endPos.y}) > kTurnDistance) {
-    if (startPos.x > endPos.x) MoveToNext();
-    else MoveToPrevious();
+    if (MayTurn()) TurnFrom(dragStartNearest, startPos.x > endPos.x);
   } else {
     SnapBackToSame();
   }

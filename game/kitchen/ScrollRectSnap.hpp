@@ -48,6 +48,9 @@ class ScrollRectSnap : public engine::Component, public engine::ui::IBeginDragHa
   void OnEndDrag(engine::ui::PointerEventData& data) override;
 
  protected:
+  // Whether the view may turn at all (the mixer's needs two pages).
+  virtual bool MayTurn() { return true; }
+  void TurnFrom(int page, bool forward);
   void SetUpPages(int target);
   float Position() const;
   void JumpContent(float shareOfWidth);

@@ -10,11 +10,9 @@ class ScrollRectSnapMixer : public ScrollRectSnap {
   void Awake() override;
   // Sets the pages up again and heads for the first.
   void Init();
-  void MoveToNext() override;
-  void MoveToPrevious() override;
 
- private:
-  bool EnoughPages();
+ protected:
+  bool MayTurn() override;
 };
 
 }  // namespace petnook

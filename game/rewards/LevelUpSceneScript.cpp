@@ -16,6 +16,7 @@
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/rewards/RewardSounds.hpp"
+#include "game/shell/SettingsMenuScript.hpp"
 #include "game/uikit/UiBits.hpp"
 
 namespace petnook {
@@ -126,7 +127,9 @@ int LevelUpSceneScript::TokenLevel() const {
   return -1;
 }
 
-bool LevelUpSceneScript::SettingsMenuResting() const { return true; }
+bool LevelUpSceneScript::SettingsMenuResting() const {
+  return !SettingsMenuScript::isMenuUp && !SettingsMenuScript::moveMenu;
+}
 
 void LevelUpSceneScript::Update() {
   if (moveChar) {
@@ -182,9 +185,17 @@ void LevelUpSceneScript::Scroll() {
   if (delta.y != 0) engine::FramePacing::KeepFullRate();
 }
 
+// The settings menu takes the back key here; with it down and still, the house closes the scene.
 void LevelUpSceneScript::HandleBackKey() {
-  // The settings menu takes the back key here; with it down the house closes the scene.
   if (!Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  if (SettingsMenuScript::moveMenu) {
+    engine::Debug::Log("1");
+    reward_sounds::Click();
+  } else if (SettingsMenuScript::isMenuUp) {
+    engine::Debug::Log("2");
+    reward_sounds::Click();
+    if (settingsMenu) settingsMenu->CloseSettingsMenu();
+  }
 }
 
 void LevelUpSceneScript::LateUpdate() { FollowPositions(); }
@@ -230,6 +241,14 @@ void LevelUpSceneScript::ShowSpecificLevelBonuses(int id) {
 
 void LevelUpSceneScript::CloseThisScene() {
   reward_sounds::Click();
+  // During a level-up's own show the button skips to its end: closing the path there would lose the
+  // reward popup and the marks on what the level unlocked.
+  if (!bruteforceOpen) {
+    CancelInvoke("UnloadThisScene");
+    moveChar = false;
+    UnloadThisScene();
+    return;
+  }
   LevelManagerScript::CloseLevelUP();
   bruteforceOpen = false;
 }
@@ -242,6 +261,9 @@ void LevelUpSceneScript::UnloadThisScene() {
 
 void LevelUpSceneScript::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  // However the path goes (its close button, the back key, another scene replacing the house), browsing
+  // ends with it: a stale flag would open the next level-up as a browse, with no jump and no popup.
+  bruteforceOpen = false;
   if (s_canvas == canvas) s_canvas = nullptr;
   if (s_camera == cameraPos) s_camera = nullptr;
   if (s_settings == settingsCanvas) s_settings = nullptr;

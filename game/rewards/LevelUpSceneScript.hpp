@@ -24,6 +24,8 @@ class Camera;
 
 namespace petnook {
 
+class SettingsMenuScript;
+
 class LevelUpSceneScript : public engine::Component {
  public:
   LevelUpSceneScript();
@@ -40,6 +42,7 @@ class LevelUpSceneScript : public engine::Component {
   engine::GameObject* closeButton = nullptr;
   engine::GameObject* settingsCanvas = nullptr;  // holds the settings menu
   engine::GameObject* bottomMenu = nullptr;      // the settings menu's panel
+  SettingsMenuScript* settingsMenu = nullptr;
   // Buttons over the positions, child i over level i + 1 (the map's own pictures take no taps).
   engine::GameObject* levelButtons = nullptr;
   engine::Color lockedTint{0.66f, 0.68f, 0.76f, 1};

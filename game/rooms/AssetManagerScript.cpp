@@ -17,6 +17,7 @@
 #include "game/rooms/WardrobeCatalogue.hpp"
 #include "game/shell/AdManager.hpp"
 #include "game/shell/NativeADControl.hpp"
+#include "game/shell/TextManager.hpp"
 
 namespace petnook {
 using engine::GameObject;
@@ -220,6 +221,8 @@ void AssetManagerScript::GoBackToLivingroo() {
   PlayPet("ChooseRightState");
   if (GameObject* popup = LevelManagerScript::newLevelUpPopup.get()) {
     popup->SetActive(true);
+    // The living room's entry brought the banner back; it stays away while the popup waits.
+    AdManager::HideBanner();
     if (l && levelUpSceneForcedOpen && levelUpSceneForcedOpen()) ui::SetActive(l->character, false);
   } else {
     AdManager::ShowBanner();
@@ -298,7 +301,7 @@ void AssetManagerScript::ProcesImport(int id) {
   itemIdBeforeChange = worn;
   for (int k = 0; k < n; ++k) {
     TextureAsset& a = list[static_cast<size_t>(k)];
-    ui::SetText(at(assetNameDisplays, k), a.Name);
+    ui::SetText(at(assetNameDisplays, k), TextManager::Shown(a.Name));
     ui::SetText(at(reqLvltDisplays, k), std::to_string(a.lvlRequired));
     if (engine::ui::Image* icon = at(currencyDisplays, k))
       icon->sprite = shop::SoldForGems(a.gems) ? gemSprite : coinSprite;
@@ -467,7 +470,8 @@ void AssetManagerScript::UseItem() {
   SettingsStore::SetInt(prefsKey, currentItem);
   if (Open() == W::Eyes && cameraZoom) cameraZoom->Play("ZoomOut");
   SettingsStore::SetInt(kOutfitWorn, Open() == W::Outfits ? 1 : 0);
-  SettingsStore::Save();
+  // Wearing an entry leaves the browser as the back button does: the category has been seen for good.
+  SaveNewItemsValues();
   // Dressed as stored at once: an outfit puts its headpiece on alone, a hat brings back the stored suit and
   // glasses the outfit had replaced.
   EquipRightItems();

@@ -46,17 +46,6 @@ void designMeters(LevelManagerScript& l) {
                                      {{1, 0}, {1, 1}});
 }
 
-GameObject* buildCamera() {
-  auto* go = GameObject::Create("Main Camera");
-  go->tag = "MainCamera";
-  go->transform()->localPosition = {0, 0, -10};
-  auto* cam = go->AddComponent<engine::Camera>();
-  cam->orthographic = true;
-  cam->orthographicSize = 6.4f;  // 100 reference pixels per world unit in portrait
-  cam->backgroundColor = Color::Hex(0xFFF1DC);
-  return go;
-}
-
 // The pet's root sits at its feet; the room code scales it (petScale, 1.8 in the bedroom), so the puppet
 // inside is drawn at a base size that makes the bedroom's 1.8 fit the bed.
 constexpr float kPuppetBase = 1.1f / 1.8f;
@@ -159,7 +148,7 @@ void startHouseMusic() {
 
 void BuildMainScene(engine::Scene&) {
   startHouseMusic();
-  GameObject* camera = buildCamera();
+  GameObject* camera = house::BuildCamera();
   auto* controllerObject = GameObject::Create("LevelManager");
   auto* l = controllerObject->AddComponent<LevelManagerScript>();
   designMeters(*l);

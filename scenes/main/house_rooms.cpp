@@ -1,5 +1,6 @@
 #include "scenes/main/house_rooms.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics3d/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/core/LevelManagerScript.hpp"
@@ -18,6 +20,17 @@ using engine::GameObject;
 using nlohmann::json;
 
 engine::Vector3 ToWorld(float px, float py, float z) { return {(px - 360.0f) / 100.0f, (640.0f - py) / 100.0f, z}; }
+GameObject* BuildCamera() {
+  auto* go = GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  go->transform()->localPosition = {0, 0, -10};
+  auto* cam = go->AddComponent<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 6.4f;  // 100 reference pixels per world unit in portrait
+  cam->backgroundColor = engine::Color::Hex(0xFFF1DC);
+  return go;
+}
+
 int SortingFor(float roomOrder) { return static_cast<int>(std::lround(roomOrder * 100.0f)); }
 
 namespace {
@@ -179,19 +192,26 @@ std::vector<std::string> SlotStems(const std::string& renderer) {
   return (*slot)["sprites"].get<std::vector<std::string>>();
 }
 
-bool BuildRooms(LevelManagerScript& l) {
+const RoomHolder* BuiltRooms::Find(std::string_view name) const {
+  for (const RoomHolder& r : rooms)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+std::optional<BuiltRooms> BuildRoomHolders(const std::vector<std::string>& wanted) {
   json layout = readLayout();
   if (!layout.is_object() || !layout.contains("rooms")) {
     engine::Debug::Log("House: assets/rooms/layout.json is missing or broken; the rooms stay empty");
-    return false;
+    return std::nullopt;
   }
+  BuiltRooms built;
   for (const auto& room : layout["rooms"]) {
     const std::string holderName = room["holder"];
+    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), holderName) == wanted.end()) continue;
     const std::string folder = room["folder"];
     GameObject* holder = GameObject::Create(holderName);
     holder->SetActive(false);
-    const RoomFields* fields = fieldsFor(holderName);
-    if (fields) l.*(fields->object) = holder;
+    RoomHolder& entry = built.rooms.emplace_back(RoomHolder{holderName, holder, std::nullopt});
     piece(holder, "background", room["background"], json::array({0, 0, 720, 1280}), 0, kOwnName);
     for (const auto& f : room["fixed"]) {
       const std::string sprite = f["sprite"];
@@ -201,9 +221,9 @@ bool BuildRooms(LevelManagerScript& l) {
     for (const auto& slot : room["slots"]) buildSlot(holder, folder, slot);
     if (room.contains("wallBox")) tapArea(holder, room["wallBox"]["collider"], room["wallBox"]["rect"], 0.5f);
     if (room.contains("pet")) {
-      if (fields && fields->petPosition)
-        l.*(fields->petPosition) = ToWorld(room["pet"]["x"].get<float>(), room["pet"]["y"].get<float>());
-      l.petSortingByHolder.emplace_back(holder, SortingFor(room["pet"]["order"].get<float>()));
+      const json& pet = room["pet"];
+      entry.pet = PetSpot{ToWorld(pet["x"].get<float>(), pet["y"].get<float>()), pet.value("scale", 1.0f),
+                          SortingFor(pet["order"].get<float>())};
     }
     if (holderName == "showerRoomHolder") buildShower(holder, layout);
     if (holderName == "bedroomHolder") {
@@ -211,9 +231,24 @@ bool BuildRooms(LevelManagerScript& l) {
           piece(holder, "darknessObj", "rooms/bedroom/darkness", json::array({0, 0, 720, 1280}), 20, kSeeThrough);
       piece(dark, "nightGlow", "rooms/bedroom/night_glow", json::array({0, 0, 720, 860}), 21, kSeeThrough);
       dark->SetActive(false);
-      l.darknessObj = dark;
+      built.darkness = dark;
     }
   }
+  return built;
+}
+
+bool BuildRooms(LevelManagerScript& l) {
+  const std::optional<BuiltRooms> built = BuildRoomHolders();
+  if (!built) return false;
+  for (const RoomHolder& room : built->rooms) {
+    const RoomFields* fields = fieldsFor(room.name);
+    if (fields) l.*(fields->object) = room.holder;
+    if (room.pet) {
+      if (fields && fields->petPosition) l.*(fields->petPosition) = room.pet->position;
+      l.petSortingByHolder.emplace_back(room.holder, room.pet->sortingBase);
+    }
+  }
+  l.darknessObj = built->darkness;
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/minigames/ballshoot/CannonScript.hpp"
 #include "game/minigames/ballshoot/CannonballScript.hpp"
 #include "game/minigames/hub/FrameBuild.hpp"
+#include "game/minigames/hub/WrapAroundCamera.hpp"
 #include "scenes/scene_builders.hpp"
 
 namespace petnook {
@@ -23,6 +24,7 @@ std::string art(const std::string& name) { return "art/minigames/ballshoot/" + n
 
 constexpr float kBallRadius = 0.2f;
 constexpr float kHalfView = 6.4f;  // the camera shows 12.8 units of height, 100 px a unit
+constexpr float kDeathFloorWidth = 2000;
 const engine::PhysicsMaterial2D kWallBounce{0.1f, 0.5f};
 
 void box(GameObject* on, Vector2 centre, Vector2 size) {
@@ -92,16 +94,30 @@ void buildWalls(BallShootMain& game) {
       side->push_back(w->transform());
     }
 }
+// Clouds in the shaft, left behind below as the camera climbs and coming round again above it.
+void buildClouds(GameObject* cam) {
+  auto* sky = cam->AddComponent<WrapAroundCamera>();
+  sky->span = 2 * kHalfView + 2;
+  const auto cloud = WorldSprite(art("cloud"), {0.5f, 0.5f});
+  const struct { float x, y, scale; } places[] = {{1.3f, 6, 0.75f}, {-1.8f, 2.2f, 1}, {1.8f, -0.6f, 0.8f}, {-1.6f, -3.4f, 0.9f}, {2, -6, 0.7f}};
+  for (const auto& c : places) {
+    GameObject* go = SpriteObject("Cloud", nullptr, cloud, {c.x, c.y, 15}, -50);
+    go->transform()->localScale = {c.scale, c.scale, 1};
+    sky->items.push_back(go->transform());
+  }
+}
 }  // namespace
 
 void BuildBallShootScene(engine::Scene&) {
   frame_build::OpenGameScene();
   GameObject* cam = frame_build::Camera(kHalfView, engine::Color::Hex(0xC3E4FB));
   SpriteObject("Backdrop", cam->transform(), WorldSprite(art("backdrop"), {0.5f, 0.5f}), {0, 0, 20}, -100);
-  // A miss falls out of the view onto this floor, which climbs with the camera.
+  buildClouds(cam);
+  // A miss falls out of the view onto this floor, which climbs with the camera. A hard shot can fly over the
+  // walls' top and come down far outside the shaft, so the floor reaches far beyond it on both sides.
   GameObject* death = GameObject::Create("Death", cam->transform());
   death->transform()->localPosition = {0, -kHalfView - 1.5f, 10};
-  death->AddComponent<engine::BoxCollider2D>()->size = {20, 1};
+  death->AddComponent<engine::BoxCollider2D>()->size = {kDeathFloorWidth, 1};
 
   auto* game = cam->AddComponent<BallShootMain>();
   game->cannon0 = buildCannon(0);

@@ -10,7 +10,7 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::Pong, "Pong", "Pong", BuildPongScene},
       {SceneId::SpaceShooter, "SpaceShooter", "Space shooter", BuildSpaceShooterScene},
       {SceneId::SnakeAndBlocks, "SnakeAndBlocks", "Snake and blocks", BuildSnakeBlocksScene},
-      {SceneId::Football, "Football", "Football"},
+      {SceneId::Football, "Football", "Football", BuildFootballScene},
       {SceneId::Stack, "Stack", "Stack", BuildStackScene},
       {SceneId::FoodSorting, "FoodSorting", "Food sorting", BuildFoodSortingScene},
       {SceneId::DropTheBall, "DropTheBall", "Drop the ball", BuildDropTheBallScene},
@@ -18,9 +18,9 @@ const std::vector<MiniGameScene>& MiniGameScenes() {
       {SceneId::Ski, "Ski", "Ski", BuildSkiScene},
       {SceneId::BallJump, "BallJump", "Ball jump", BuildBallJumpScene},
       {SceneId::BallShoot, "BallShoot", "Ball shoot", BuildBallShootScene},
-      {SceneId::CubeEscape, "CubeEscape", "Cube escape"},
+      {SceneId::CubeEscape, "CubeEscape", "Cube escape", BuildCubeEscapeScene},
       {SceneId::GeometryRunner, "GeometryRunner", "Geometry runner", BuildGeometryRunnerScene},
-      {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw"},
+      {SceneId::KnifeHit, kKnifeHitSceneName.data(), "Knife throw", BuildKnifeHitScene},
   };
   return games;
 }

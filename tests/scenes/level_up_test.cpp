@@ -13,11 +13,13 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/window.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/rewards/LevelUpPopupScript.hpp"
 #include "game/rewards/LevelUpSceneScript.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
+#include "game/shell/SettingsMenuScript.hpp"
 #include "game/uikit/Panels.hpp"
 #include "tests/scenes/house_fixture.hpp"
 
@@ -132,6 +134,14 @@ TEST_F(LevelUpTest, ReachingLevelTwoThePetJumpsFromOneToTwoAndThePopupMarksWhatI
   EXPECT_EQ(M::totalCoins, coins + M::currentLevel.coinBonus);  // paid by the level-up, not the popup
   // Level 2 unlocks blue eyes, a beanie and the pirate outfit: a slot and a new item each.
   EXPECT_EQ(Slots(), (std::vector<std::string>{"Blue Eyes", "Mint Beanie", "Pirate"}));
+  // Each slot shows the item itself, not its category's icon.
+  const char* pictures[] = {"art/pet/eyes/blue", "art/pet/hats/beanie", "art/pet/outfits/pirate/suit"};
+  for (int i = 0; i < 3; ++i) {
+    const engine::SpritePtr shown = Popup()->itemPictures.at(static_cast<size_t>(i))->sprite;
+    ASSERT_NE(shown, nullptr) << pictures[i];
+    EXPECT_EQ(shown->texture, engine::Sprite::Load(pictures[i])->texture) << pictures[i];
+    EXPECT_FALSE(shown->isPlaceholder()) << pictures[i];
+  }
   // Its appearance called the whoosh five times, of which the last three (a slot each) sound.
   EXPECT_EQ(Popup()->timesCalled, 5);
   EXPECT_EQ(Popup()->timesToskip, 2);
@@ -143,6 +153,42 @@ TEST_F(LevelUpTest, ReachingLevelTwoThePetJumpsFromOneToTwoAndThePopupMarksWhatI
   }
   for (const auto& [key, n] : after) EXPECT_EQ(n, before.at(key)) << key;
 
+  Click("okButton");
+  EXPECT_EQ(Popup(), nullptr);
+  EXPECT_TRUE(l->PetShown());
+}
+
+// Browsing that ends with the back key leaves no browse behind: the next level-up shows its jump and
+// its popup, and marks what it unlocked.
+TEST_F(LevelUpTest, ALevelUpAfterBrowsingClosedByTheBackKeyIsShownInFull) {
+  Browse(1);
+  harness->Back();
+  harness->Frames(2);
+  ASSERT_EQ(Scene(), nullptr);
+  EXPECT_FALSE(LevelUpSceneScript::bruteforceOpen);
+  const auto before = Counters();
+  l->XpChange(M::nextLevel.xpRequired + 1);
+  ASSERT_TRUE(harness->RunUntil([] { return Scene() && Scene()->moveChar; }, 15));
+  EXPECT_FALSE(LevelUpSceneScript::bruteforceOpen);
+  ASSERT_TRUE(harness->RunUntil([] { return Popup() != nullptr; }, 5));
+  EXPECT_EQ(Popup()->newLevelDisplay->text, "2");
+  EXPECT_EQ(Counters()["newHatsNO"], before.at("newHatsNO") + 1);
+}
+
+// The close button during a level-up's jump skips to the popup: nothing of the level is lost.
+TEST_F(LevelUpTest, TheCloseButtonDuringTheJumpSkipsToThePopup) {
+  SettingsStore::SetInt("level", 1);
+  SettingsStore::SetInt("xp", 0);
+  StartHouse();
+  const auto before = Counters();
+  l->XpChange(M::nextLevel.xpRequired + 1);
+  ASSERT_TRUE(harness->RunUntil([] { return Scene() && Scene()->moveChar; }, 15));
+  Click("CloseThisScene");
+  EXPECT_EQ(Scene(), nullptr);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->newLevelDisplay->text, "2");
+  EXPECT_EQ(Counters()["newHatsNO"], before.at("newHatsNO") + 1);
+  harness->Seconds(3);  // the jump's scheduled end went with the path: one popup only
   Click("okButton");
   EXPECT_EQ(Popup(), nullptr);
   EXPECT_TRUE(l->PetShown());
@@ -279,7 +325,7 @@ TEST_F(LevelUpTest, ASlotOpensItsItemAndTheBackKeyStepsBackThroughItAll) {
 
 // Tall phones, the common 9:16 and 10:16 and 3:4 tablets: the map is seen as wide as the interface, the
 // pet's stone comes into view clear of the corners, the close button sits in the top right corner on the
-// screen. With PETNOOK_LEVEL_SHOTS set to a folder each shape's screenshot is written there.
+// screen, the settings menu's tabs and its last row too. With PETNOOK_LEVEL_SHOTS set to a folder each shape's screenshot is written there.
 TEST_F(LevelUpTest, ThePathFitsScreensOfEveryShape) {
   SettingsStore::SetInt("level", 4);
   StartHouse();
@@ -312,6 +358,20 @@ TEST_F(LevelUpTest, ThePathFitsScreensOfEveryShape) {
       engine::Window::Open({.headless = true});
       engine::Window::SaveScreenshot(std::string(dir) + "/level_path_" + shape.name + ".png");
     }
+    // The settings menu: its tabs show while it rests, its last row once it is up, all within reach.
+    const auto onScreen = [&](const char* name) {
+      const engine::Rect r = engine::ui::RectTransform::Of(Find(name))->screenRect();
+      EXPECT_GE(r.y, 0) << name;
+      EXPECT_LE(r.yMax(), static_cast<float>(shape.h)) << name;
+    };
+    onScreen("settingsIcon");
+    Click("settingsIcon");
+    ASSERT_TRUE(harness->RunUntil([] { return SettingsMenuScript::isMenuUp && !SettingsMenuScript::moveMenu; }, 3));
+    onScreen("ChangeMusicState");
+    onScreen("OpenPrivacyPolicy");
+    Click("OpenPrivacyPolicy");
+    Click("closeButton");
+    ASSERT_TRUE(harness->RunUntil([] { return !SettingsMenuScript::isMenuUp && !SettingsMenuScript::moveMenu; }, 3));
     Click("CloseThisScene");
     harness->Frames(2);
   }

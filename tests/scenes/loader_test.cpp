@@ -56,6 +56,17 @@ TEST_F(LoaderTest, AnswerBeforeTheSceneIsReadyStillOpensIt) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
 }
 
+// The loader outlives its scene and its load goes on: another scene replacing the loading screen (the
+// soak visits scenes at any moment) leaves it nothing of that screen to draw on.
+TEST_F(LoaderTest, TheLoadOutlivesTheLoadingScreen) {
+  harness->Frames(1);
+  engine::SceneManager::LoadScene(Index(SceneId::MiniGamesHub));
+  harness->Seconds(1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::MiniGamesHub));
+  EXPECT_FALSE(loader->imageFill);
+  EXPECT_FALSE(loader->percentDisplay);
+}
+
 TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
   harness->Frames(2);
   harness->Deliver("Loader", "nastaviContinueIzAS", "");
@@ -105,6 +116,10 @@ TEST(LoaderCatalogue, BrokenCatalogueStopsTheStartWithOneClearMessage) {
     auto* label = engine::GameObject::Find("catalogueError");
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->GetComponent<engine::ui::Text>()->text.find(c.expected), std::string::npos);
+    EXPECT_TRUE(label->activeInHierarchy());
+    // Written on a card of its own, not over the house and the cat of the loading picture.
+    engine::Transform* card = label->transform()->parent();
+    EXPECT_TRUE(card && card->gameObject()->GetComponent<engine::ui::Image>()) << "the message has no card under it";
     EXPECT_EQ(harness.host()->CountOf("prikaziContinue"), 0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));
     engine::Debug::ClearLines();

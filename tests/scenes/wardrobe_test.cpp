@@ -1,6 +1,8 @@
 // The wardrobe in the real house and the dressing of the cat: what a fresh install wears, trying on and
 // leaving, buying for gems, outfits replacing hat and glasses across restarts, the glasses' trip through
 // the paw, the camera on the eyes, the counters, the cat dressed in every room, and a broken data file.
+#include <functional>
+
 #include "engine/anim/animator.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -266,6 +268,47 @@ TEST_F(WardrobeTest, NewItemCountersBadgeTheWardrobeButtonAndSurviveARestart) {
   EXPECT_EQ(AssetManagerScript::assetsTotalNewITEMS, 1);
 }
 
+// Leaving the browser by wearing an entry leaves it as surely as the back button: the category has been
+// seen, and its badge does not come back at the next start.
+TEST_F(WardrobeTest, ACategoryLeftByWearingAnEntryStaysSeenAcrossARestart) {
+  Own("Party Hat");
+  SettingsStore::SetInt("newHatsNO", 2);
+  SettingsStore::SetInt("newOutfitsNo", 1);
+  Start();
+  Click("ShowAdaptAssetPanel");
+  ASSERT_TRUE(Shown("newHatsDisplay"));
+  Click("AdaptHats");
+  Click("NextAsset");
+  Click("useItemButton");
+  EXPECT_FALSE(Shown("newHatsDisplay"));
+  Click("GoBackToLivingroo");
+  EXPECT_EQ(Durable("newHatsNO"), 0);
+  harness->Restart(false);  // even a crash right after
+  Start();
+  EXPECT_EQ(AssetManagerScript::newHatsNO, 0);
+  EXPECT_EQ(AssetManagerScript::assetsTotalNewITEMS, 1);
+  EXPECT_EQ(Hat(), "PartyHat");
+}
+
+// The banner stays away while a level-up popup waits for the player coming back from the wardrobe.
+TEST_F(WardrobeTest, LeavingTheWardrobeForAWaitingLevelUpPopupLeavesTheBannerHidden) {
+  Start();
+  engine::GameObject* popup = engine::GameObject::Create("levelUpPopup");
+  popup->SetActive(false);
+  LevelManagerScript::newLevelUpPopup = popup;
+  Click("ShowAdaptAssetPanel");
+  Click("GoBackToLivingroo");
+  EXPECT_TRUE(popup->activeSelf());
+  const auto& calls = harness->host()->calls;
+  auto last = [&](const char* method) {
+    for (size_t i = calls.size(); i-- > 0;)
+      if (calls[i].method == method) return static_cast<long>(i);
+    return -1L;
+  };
+  EXPECT_GT(last("HideBanner"), last("ShowBanner"));
+  LevelManagerScript::newLevelUpPopup = {};
+}
+
 TEST_F(WardrobeTest, TheCatIsDressedInEveryRoomAndAsleep) {
   for (const char* owned : {"Blue T-Shirt", "Top Hat", "Sunglasses"}) Own(owned);
   SettingsStore::SetInt("petSuit", IndexOf(W::Clothes, "Blue T-Shirt"));
@@ -290,7 +333,7 @@ TEST_F(WardrobeTest, TheCatIsDressedInEveryRoomAndAsleep) {
   for (void (LevelManagerScript::*room)() : {&LevelManagerScript::GoToLivingRoom, &LevelManagerScript::GoToKitchen,
                                              &LevelManagerScript::GoToToalet, &LevelManagerScript::GoToShowerRoom,
                                              &LevelManagerScript::GoToRecordingRoom}) {
-    (l->*room)();
+    std::invoke(room, *l);  // not (l->*room)(): GCC 12 instruments that form wrongly under the sanitizers
     harness->Seconds(1);
     EXPECT_TRUE(worn());
   }

@@ -27,10 +27,12 @@ import gen_voice  # noqa: E402
 import gen_food  # noqa: E402
 import gen_kitchen  # noqa: E402
 import gen_levelup  # noqa: E402
+import gen_settings  # noqa: E402
 import gen_makeup  # noqa: E402
+import gen_tutorial  # noqa: E402
 
 GENERATORS = [gen_ui, gen_wheel, gen_prompts, gen_ads, gen_pet, gen_wardrobe, gen_loading, gen_rooms, gen_style,
-              gen_voice, gen_food, gen_kitchen, gen_levelup, gen_makeup]
+              gen_voice, gen_food, gen_kitchen, gen_levelup, gen_settings, gen_makeup, gen_tutorial]
 
 
 def game_generators():

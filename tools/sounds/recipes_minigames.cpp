@@ -131,8 +131,8 @@ const std::vector<Recipe>& MiniGameRecipes() {
       fx("snakeblocks/pointWon", [] { return Pop(700); }),
       fx("snakeblocks/diamondWonSound", [] { return gem(1568); }),
       // Knife throw.
-      fx("knife/knifeThrow", [] { return Whoosh(0.15, 1500, 6000); }),
-      fx("knife/goodHit", [] {
+      fx("knifehit/knifeThrow", [] { return Whoosh(0.15, 1500, 6000); }),
+      fx("knifehit/goodHit", [] {
         Noise n;
         n.seconds = 0.12;
         n.lowpass = 7000;
@@ -141,7 +141,7 @@ const std::vector<Recipe>& MiniGameRecipes() {
         MixAt(b, Thud(160, 0.15, 0.0f), 0, 0.7f);
         return b;
       }),
-      fx("knife/badHit", [] {
+      fx("knifehit/badHit", [] {
         Buffer b;
         for (double f : {2900.0, 4100.0}) MixAt(b, Blip(f, 0.4, Wave::Sine, f * 0.97), 0, 0.4f);
         return b;

@@ -125,6 +125,13 @@ const std::vector<Recipe>& MusicRecipes() {
                            67, 71, 74, 71, 67, 71, 74, 79, 64, 68, 71, 68, 76, -1, 71, -1},
                           Wave::Pulse25,
                           true}),
+      // The knife throw: a tense, plucked rhythm that keeps the taps in time.
+      song("knifeMusic", {120,
+                          {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 61, 64}},
+                          {74, -1, 74, 77, -1, 74, 72, -1, 70, -1, 70, 74, -1, 70, 69, -1,
+                           72, -1, 72, 76, -1, 72, 71, -1, 69, -1, 73, -1, 76, -1, -1, -1},
+                          Wave::Triangle,
+                          true}),
       // Drop the ball: a bouncy, playful skip with a plucked lead, for aiming and watching it bounce.
       song("dropTheBallMusic", {112,
                                 {{65, 69, 72}, {62, 65, 69}, {70, 74, 77}, {72, 76, 79}},
@@ -146,6 +153,13 @@ const std::vector<Recipe>& MusicRecipes() {
                                78, -1, 78, 79, 81, -1, 78, -1, 79, 81, 83, -1, 86, -1, -1, -1},
                               Wave::Square,
                               true}),
+      // Cube escape: dreamy and even, a pulse to tap along to, drifting like its colours.
+      song("cubeEscapeMusic", {100,
+                               {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}},
+                               {76, -1, 72, -1, 69, -1, 72, -1, 77, -1, 72, -1, 69, -1, 65, -1,
+                                76, -1, 79, -1, 72, -1, 76, -1, 74, -1, 71, -1, 67, -1, -1, -1},
+                               Wave::Triangle,
+                               true}),
       // Pong: a bouncy back-and-forth, its lead leaping like a ball off the cushion.
       song("pongMusic", {120,
                          {{60, 64, 67}, {57, 60, 64}, {65, 69, 72}, {67, 71, 74}},
@@ -153,6 +167,13 @@ const std::vector<Recipe>& MusicRecipes() {
                           65, -1, 72, -1, 69, 72, 77, -1, 74, -1, 79, 77, 74, 71, 67, -1},
                          Wave::Triangle,
                          true}),
+      // Football: a stadium chant on a brassy lead, two bars of call and two of answer over a stomping beat.
+      song("footballMusic", {128,
+                             {{60, 64, 67}, {65, 69, 72}, {67, 71, 74}, {60, 64, 67}},
+                             {72, -1, 72, -1, 72, 74, 76, -1, 77, -1, 76, -1, 74, -1, 72, -1,
+                              74, -1, 74, -1, 74, 76, 77, -1, 79, -1, 77, 76, 74, 71, 72, -1},
+                             Wave::Square,
+                             true}),
       // Ball jump: always climbing, each bar's run rising a little higher.
       song("ballJumpMusic", {136,
                              {{62, 66, 69}, {67, 71, 74}, {69, 73, 76}, {71, 74, 78}},

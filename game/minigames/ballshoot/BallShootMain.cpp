@@ -13,6 +13,7 @@ namespace petnook {
 BallShootMain::BallShootMain() {
   rules.ending = Ending::Doubling;
   rules.replay = ReplayKind::Reload;
+  rules.homeClearsReplay = true;
   replay = &replayFlag;
   Expose("StartGameDelayed", &BallShootMain::StartGameDelayed);
 }
@@ -128,11 +129,6 @@ void BallShootMain::PlayPointWonSound() { PlayEffect(pointMadeSound); }
 void BallShootMain::GameOver() {
   gameOn = false;
   EndRun();
-}
-
-void BallShootMain::GoHome() {
-  replayFlag = false;
-  MiniGameFrame::GoHome();
 }
 
 MiniGameStatus BallShootMain::Status() const {

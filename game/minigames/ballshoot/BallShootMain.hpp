@@ -59,7 +59,6 @@ class BallShootMain : public MiniGameFrame {
   void PlayCollisionSound();
   void PlayPointWonSound();
   void GameOver() override;
-  void GoHome() override;
 
   // The ball dropped into a catch collider (the cannon it belongs to), or to the bottom.
   void BallCaught(CannonScript& by);

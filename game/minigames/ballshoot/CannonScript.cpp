@@ -12,6 +12,7 @@
 #include "game/minigames/ballshoot/BallShootMain.hpp"
 #include "game/minigames/ballshoot/CannonballScript.hpp"
 #include "game/minigames/hub/StepInput.hpp"
+#include "game/uikit/UiBits.hpp"
 
 namespace petnook {
 namespace {
@@ -43,7 +44,9 @@ engine::Vector3 CannonScript::FingerInWorld() const {
 
 void CannonScript::Update() {
   const BallShootMain* game = BallShootMain::Instance;
-  if (!game || !game->gameOn || isBallThrown) {
+  // The pause panel drops an aim in progress: letting go over the panel is no shot.
+  if (!game || !game->gameOn || isBallThrown || ui::IsShown(game->exitMenu)) {
+    if (aiming_) DeactivateDots();
     aiming_ = false;
     return;
   }

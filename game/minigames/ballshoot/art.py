@@ -13,17 +13,21 @@ def write(name, content):
 
 
 def backdrop():
-    """Behind the shaft, carried by the camera: an evening sky with soft clouds and a few stars."""
+    """Behind the shaft, carried by the camera: an evening sky with a few stars (the clouds drift past as the
+    pair climbs, pictures of their own)."""
     w, h = 720, 1280
     defs = lin_grad('bsg', [(0, 'lilac', None), (0.55, 'blueLight', None), (1, 'peach', None)])
     body = rect(0, 0, w, h, 0, 'url(#bsg)')
     for x, y, r in ((120, 140, 7), (560, 90, 5), (620, 300, 6), (90, 520, 5), (400, 220, 4), (300, 60, 5)):
         body += path(star_path(x, y, r, r * 0.45), 'white', opacity=0.8)
-    for cx, cy, s in ((180, 420, 1.0), (540, 700, 0.8), (200, 980, 0.9), (560, 1160, 0.7)):
-        body += g(ellipse(0, 0, 80, 28, 'white', opacity=0.55) + ellipse(-38, -16, 40, 28, 'white', opacity=0.55)
-                  + ellipse(30, -22, 44, 32, 'white', opacity=0.55),
-                  transform=f'translate({f(cx)} {f(cy)}) scale({f(s)})')
     return svg(w, h, body, defs)
+
+
+def cloud():
+    """A soft cloud, 180 x 90, left behind below as the view climbs."""
+    body = g(ellipse(0, 0, 80, 28, 'white') + ellipse(-38, -16, 40, 28, 'white') + ellipse(30, -22, 44, 32, 'white'),
+             transform='translate(90 60)', opacity=0.55)
+    return svg(180, 90, body)
 
 
 def wall():
@@ -80,8 +84,8 @@ def ball():
 
 
 def dot():
-    """One dot of the aim, 20 x 12, pointing along +x."""
-    return svg(20, 12, ellipse(10, 6, 8, 4.5, 'white', 'ink', 2))
+    """One dot of the aim, 28 x 16, pointing along +x: golden, so the flight reads against the pale sky."""
+    return svg(28, 16, ellipse(14, 8, 11.5, 6.5, P['goldLight'], 'ink', 2.5))
 
 
 def puff():
@@ -91,6 +95,7 @@ def puff():
 
 def generate():
     write('backdrop', backdrop())
+    write('cloud', cloud())
     write('wall', wall())
     write('barrel_blue', barrel('blue'))
     write('barrel_pink', barrel('pink'))

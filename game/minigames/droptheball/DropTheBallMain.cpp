@@ -143,7 +143,8 @@ void DropTheBallMain::TurnArrow() {
 }
 
 void DropTheBallMain::GameUpdate() {
-  if (!gameOn || played) {
+  // The pause panel drops an aim in progress: letting go over the panel is no shot.
+  if (!gameOn || played || ui::IsShown(exitMenu)) {
     aiming_ = false;
     ui::SetActive(drag->gameObject(), false);
     return;

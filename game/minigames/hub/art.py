@@ -125,9 +125,16 @@ def pic_snake():
 
 
 def pic_football():
-    b = rect(0, 80, 170, 40, 0, P['leaf']) + rect(0, 80, 170, 4, 0, 'white', opacity=0.7)
-    b += rect(118, 24, 44, 60, 4, None, 'white', 6) + rect(118, 24, 44, 60, 4, None, 'ink', 2)
-    b += circle(60, 70, 20, 'white', 'ink', W) + path(star_path(60, 70, 9, 5, 5), P['ink'])
+    """The table from above: the felt with its middle line, a goal at each end, the yellow and the blue cat
+    and the ball between them."""
+    b = rect(0, 0, 170, 120, 0, P['wood']) + rect(10, 12, 150, 96, 6, P['leaf'], 'ink', W)
+    for x in (40, 100):
+        b += rect(x, 14, 30, 92, 0, P['leafLight'], opacity=0.35)
+    b += path('M85 14V106', None, 'white', 3, opacity=0.85) + circle(85, 60, 16, None, 'white', 3, opacity=0.85)
+    b += rect(2, 42, 10, 36, 2, P['goldLight'], 'ink', LINE_S) + rect(158, 42, 10, 36, 2, P['blueLight'], 'ink', LINE_S)
+    for cx, col in ((42, 'gold'), (128, 'blue')):
+        b += circle(cx, 64, 15, P[col], 'ink', LINE_S) + pet_face(cx, 58, 0.62)
+    b += circle(92, 44, 8, 'white', 'ink', LINE_S) + path(star_path(92, 44, 3.6, 2.9, 5), P['ink'])
     return b
 
 
@@ -184,16 +191,26 @@ def pic_balljump():
 
 
 def pic_ballshoot():
-    b = g(rect(-12, -30, 24, 40, 8, P['greyDark'], 'ink', W), transform='translate(44 96) rotate(35)')
-    b += circle(44, 100, 14, P['grey'], 'ink', W)
-    b += g(rect(-12, -30, 24, 40, 8, P['greyDark'], 'ink', W), transform='translate(130 50) rotate(-35)')
-    b += ball(88, 44, 10, 'orange')
+    """The game's two cannons, blue low on the left and pink higher up, with the ball of wool between them."""
+    def cannon(x, y, angle, col):
+        barrel = rect(-13, -30, 26, 40, 6, P[col], 'ink', W) + rect(-9, -26, 18, 22, 4, P['navy'])
+        barrel += rect(-15, -34, 30, 8, 4, P[col + 'Dark'], 'ink', LINE_S)
+        wheels = circle(-9, 14, 8, P['wood'], 'ink', LINE_S) + circle(9, 14, 8, P['wood'], 'ink', LINE_S)
+        return g(wheels + g(barrel, transform=f'rotate({angle})'), transform=f'translate({x} {y})')
+    b = cannon(44, 88, 30, 'blue') + cannon(130, 48, 0, 'pink')
+    b += ball(88, 36, 10, 'orange')
     return b
 
 
 def pic_cubeescape():
-    b = rect(10, 74, 150, 18, 4, P['tealLight'], 'ink', LINE_S) + rect(110, 10, 18, 82, 4, P['tealLight'], 'ink', LINE_S)
-    b += rect(40, 66, 30, 30, 6, P['pink'], 'ink', W) + gem(119, 36, 0.7)
+    """The game's cream paths meeting at a corner, the pet's cube on its way and a gem ahead."""
+    b = rect(10, 74, 118, 18, 0, P['paper'], 'ink', LINE_S) + rect(110, 10, 18, 82, 0, P['paper'], 'ink', LINE_S)
+    # Where the paths overlap they are one way: no ink inside.
+    b += rect(111.5, 72, 15, 18.5, 0, P['paper']) + rect(108, 75.5, 18.5, 15, 0, P['paper'])
+    b += rect(38, 64, 32, 32, 7, P['fur'], 'ink', W)
+    b += poly([(41, 70), (42, 63), (49, 65)], P['furShade'], 'ink', 1.5) + poly([(67, 70), (66, 63), (59, 65)], P['furShade'], 'ink', 1.5)
+    b += circle(48, 79, 2.6, P['eyeDark']) + circle(60, 79, 2.6, P['eyeDark']) + ellipse(54, 85, 2, 1.4, P['nose'])
+    b += gem(119, 36, 0.7)
     return b
 
 

@@ -180,14 +180,20 @@ void SnakeControl::Reset() {
 static engine::ResetOnRestart reset("SnakeControl", SnakeControl::Reset);
 
 void FollowParent::Start() {
+  // The ball before it that stays: a new run's tail is made while the last run's tail is still on its way
+  // out, and a ball may be eaten while it follows (the reference then empties).
   engine::Transform* parent = transform()->parent();
-  const int i = transform()->GetSiblingIndex();
-  leader = i > 0 ? parent->GetChild(i - 1) : nullptr;
+  leader = nullptr;
+  for (int k = transform()->GetSiblingIndex() - 1; k >= 0; --k)
+    if (!parent->GetChild(k)->gameObject()->IsDestroyed()) {
+      leader = parent->GetChild(k)->gameObject();
+      break;
+    }
 }
 
 void FollowParent::Update() {
   if (!leader) return;
-  const engine::Vector3 l = leader->position();
+  const engine::Vector3 l = leader->transform()->position();
   const engine::Vector3 away = transform()->position() - l;
   const float d = away.magnitude();
   const engine::Vector3 dir = d > 1e-6f ? away / d : engine::Vector3{0, -1, 0};

@@ -64,7 +64,7 @@ class SnakeControl : public engine::Component, public engine::Collision2DListene
 // A tail ball: it keeps `offset` behind the ball before it, on the line between them.
 class FollowParent : public engine::Component {
  public:
-  engine::Transform* leader = nullptr;
+  engine::Ref<engine::GameObject> leader;
   void Start() override;
   void Update() override;
 };

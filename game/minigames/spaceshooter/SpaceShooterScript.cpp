@@ -77,14 +77,14 @@ void SpaceShooterScript::ResetRun() {
   ui::SetActive(playerDeath, false);
   transform()->SetPosition(defaultPos);
   Unflash();
-  if (auto* r = GetComponent<engine::SpriteRenderer>()) r->SetEnabled(true);
+  ShowRocket(true);
   StartSpawning();
 }
 
 void SpaceShooterScript::RestoreRun() {
   ui::SetActive(exitMenu, false);
   ui::SetActive(playerDeath, false);
-  if (auto* r = GetComponent<engine::SpriteRenderer>()) r->SetEnabled(true);
+  ShowRocket(true);
   SetLives(kLives);
   gameOn = true;
   StartSpawning();
@@ -93,6 +93,13 @@ void SpaceShooterScript::RestoreRun() {
 void SpaceShooterScript::StartSpawning() {
   InvokeRepeating("SpawnBullet", kShotInterval, kShotInterval);
   InvokeRepeating("SpawnMeteor", kMeteorInterval, kMeteorInterval);
+}
+
+// The controller lives on the rocket, so the rocket cannot be hidden as a whole: its picture and whatever
+// hangs under it (the flame, the exhaust) go and come back together.
+void SpaceShooterScript::ShowRocket(bool shown) {
+  if (auto* r = GetComponent<engine::SpriteRenderer>()) r->SetEnabled(shown);
+  for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(shown);
 }
 
 void SpaceShooterScript::ClearSky() {
@@ -146,7 +153,8 @@ void SpaceShooterScript::FollowFinger() {
     transform()->SetPosition(p);
     fingerPos = at;
   }
-  if (engine::Input::GetMouseButtonUp(0)) {
+  // Not only on the release itself: a finger lifted while the game was paused was never seen to go.
+  if (!StepInput::Held()) {
     mouseDown = false;
     hasFingerPos = false;
   }
@@ -224,7 +232,7 @@ void SpaceShooterScript::GameOver() {
       ps->Emit(2 * kExplosionParticles);
     }
   }
-  if (auto* r = GetComponent<engine::SpriteRenderer>()) r->SetEnabled(false);
+  ShowRocket(false);
   ClearSky();
   CancelInvoke("SpawnBullet");
   CancelInvoke("SpawnMeteor");

@@ -88,6 +88,7 @@ class SpaceShooterScript : public MiniGameFrame {
   void SetLives(int n);
   void FollowFinger();
   void ScrollBackground();
+  void ShowRocket(bool shown);
   void ClearSky();
   void StartSpawning();
   void Unflash();

@@ -84,6 +84,17 @@ TEST_F(CoreTest, SceneObjectsWakeAfterTheBuilderFinishes) {
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second");
 }
 
+// A component ending its work in OnDisable may reach into another root of its scene (the shower room pays
+// its wash on the house's experience bar): no root of a scene being unloaded is freed before all heard it.
+TEST_F(CoreTest, AnUnloadingSceneDisablesEveryRootBeforeItFreesAny) {
+  for (const char* name : {"early", "late"}) GameObject::Create(name)->AddComponent<Recorder>(&j, name);
+  j.clear();
+  SceneManager::LoadScene(0);
+  Frame();
+  EXPECT_EQ(j, (Journal{"early.Start", "late.Start", "late.OnDisable", "early.OnDisable", "late.OnDestroy",
+                        "early.OnDestroy"}));
+}
+
 TEST_F(CoreTest, SurvivorsOutliveSceneChanges) {
   auto* keeper = GameObject::Create("Keeper");
   DontDestroyOnLoad(keeper);

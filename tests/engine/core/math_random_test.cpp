@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include <limits>
 #include <set>
@@ -43,12 +46,46 @@ TEST(Mathf, RoundHalfToEven) {
   }
 }
 
+// The floor is made of denormals, which a program that loads Debian's libSoundTouch (built with fast math)
+// reads as zero from its start; the sanitizer build's test programs load it. This runs `body` in the
+// processor's default mode and restores the process's (values in and out are volatile, so that the
+// comparisons stay between the two mode switches).
+template <typename F>
+void WithDenormals(F body) {
+#if defined(__SSE__)
+  const unsigned saved = _mm_getcsr();
+  _mm_setcsr(saved & ~0x8040u);  // neither flush-to-zero nor denormals-are-zero
+  body();
+  _mm_setcsr(saved);
+#else
+  body();
+#endif
+}
+
 TEST(Mathf, ApproximatelyUsesRelativeToleranceWithAFloor) {
-  EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 5e-7f));
-  EXPECT_FALSE(Mathf::Approximately(1.0f, 1.00001f));
-  EXPECT_TRUE(Mathf::Approximately(1e6f, 1e6f + 0.5f));
-  EXPECT_FALSE(Mathf::Approximately(0.0f, 1e-40f * 100));
-  EXPECT_TRUE(Mathf::Approximately(0.0f, std::numeric_limits<float>::denorm_min() * 7));
+  struct Pair {
+    volatile float a, b;
+  };
+  volatile bool results[5] = {};
+  WithDenormals([&] {
+    const Pair pairs[] = {{1.0f, 1.0f + 5e-7f}, {1.0f, 1.00001f}, {1e6f, 1e6f + 0.5f}, {0.0f, 1e-40f * 100},
+                          {0.0f, std::numeric_limits<float>::denorm_min() * 7}};
+    for (size_t i = 0; i < 5; ++i) results[i] = Mathf::Approximately(pairs[i].a, pairs[i].b);
+  });
+  EXPECT_TRUE(results[0]);
+  EXPECT_FALSE(results[1]);
+  EXPECT_TRUE(results[2]);
+  EXPECT_FALSE(results[3]);
+  EXPECT_TRUE(results[4]);
+#if defined(__SSE__)
+  // As in the game's process, where a library turns on flush-to-zero and denormals-are-zero at load.
+  const unsigned csr = _mm_getcsr();
+  _mm_setcsr(csr | 0x8040);
+  volatile float zero = 0;
+  EXPECT_TRUE(Mathf::Approximately(zero, zero));
+  EXPECT_TRUE(Mathf::Approximately(-zero, zero));
+  _mm_setcsr(csr);
+#endif
 }
 
 TEST(Mathf, LerpInverseLerpMoveTowards) {

@@ -28,6 +28,15 @@ SDL_Event key(Uint32 type, SDL_Scancode sc, bool repeat = false) {
   return e;
 }
 
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;  // 0..1 across the window
+  e.tfinger.y = y;
+  return e;
+}
+
 // Headless there is no window: window points are logical pixels counted from the top.
 class WindowInput : public RenderTest {
  protected:
@@ -68,6 +77,45 @@ TEST_F(WindowInput, LandscapeMapsAgainstTheLandscapeFrame) {
   Window::HandleEvent(mouse(SDL_MOUSEBUTTONDOWN, 1200, 20));
   Frame();
   EXPECT_EQ(Input::mousePosition(), Vector2(1200, 700));
+}
+
+// Each finger is a touch of its own, all changing in the same frame, with y up like the pointer; a lifted
+// finger is reported once more as ended, then gone.
+TEST_F(WindowInput, FingersAreTouchesOfTheirOwn) {
+  Window::HandleEvent(finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f));
+  Window::HandleEvent(finger(SDL_FINGERDOWN, 9, 0.75f, 0.25f));
+  Frame();
+  ASSERT_EQ(Input::touches().size(), 2u);
+  EXPECT_EQ(Input::touches()[0].finger, 7);
+  EXPECT_TRUE(Input::touches()[0].began);
+  EXPECT_EQ(Input::touches()[0].position, Vector2(180, 640));
+  EXPECT_EQ(Input::touches()[1].position, Vector2(540, 960));
+  Window::HandleEvent(finger(SDL_FINGERMOTION, 9, 0.5f, 0.5f));
+  Window::HandleEvent(finger(SDL_FINGERUP, 7, 0.25f, 0.75f));
+  Frame();
+  ASSERT_EQ(Input::touches().size(), 2u);
+  EXPECT_FALSE(Input::touches()[1].began);
+  EXPECT_EQ(Input::touches()[1].position, Vector2(360, 640));
+  EXPECT_TRUE(Input::touches()[0].ended);
+  EXPECT_EQ(Input::touches()[0].position, Vector2(180, 320));
+  Frame();
+  ASSERT_EQ(Input::touches().size(), 1u);
+  EXPECT_EQ(Input::touches()[0].finger, 9);
+  EXPECT_FALSE(Input::GetMouseButton(0)) << "the pointer is the platform's own mouse events";
+}
+
+// W A S D are a second set of direction keys, for a second player at the keyboard.
+TEST_F(WindowInput, WASDAreKeysOfTheirOwn) {
+  const std::pair<SDL_Scancode, KeyCode> keys[] = {
+      {SDL_SCANCODE_W, KeyCode::W}, {SDL_SCANCODE_A, KeyCode::A}, {SDL_SCANCODE_S, KeyCode::S}, {SDL_SCANCODE_D, KeyCode::D}};
+  for (auto [sc, k] : keys) {
+    Window::HandleEvent(key(SDL_KEYDOWN, sc));
+    Frame();
+    EXPECT_TRUE(Input::GetKey(k));
+    Window::HandleEvent(key(SDL_KEYUP, sc));
+    Frame();
+    EXPECT_FALSE(Input::GetKey(k));
+  }
 }
 
 TEST_F(WindowInput, EscapeAndTheAndroidBackKeyAreTheBackKey) {

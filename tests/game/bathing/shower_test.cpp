@@ -1,5 +1,6 @@
 // The shower room in the real house: foam, water, the meter, the reset and the bonus.
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -157,6 +158,23 @@ TEST_F(ShowerTest, LeavingTheRoomPaysWhatTheWashEarned) {
   }
 }
 
+// Quitting saves, then tears the house down: a wash under way or a pet still shaking is paid, and saved,
+// as the room closes (the house's experience bar, which the pay moves, must still be there).
+TEST_F(ShowerTest, QuittingDuringAWashKeepsWhatItEarned) {
+  for (bool shaking : {false, true}) {
+    SCOPED_TRACE(shaking ? "the pet shaking" : "water running");
+    EnterShower(0.6f);
+    RubAllOver();
+    const int coins = Coins(), xp = Xp();
+    RunWater(5, /*release=*/shaking);
+    if (shaking) harness->Seconds(1);
+    harness->Restart(/*graceful=*/true);
+    EXPECT_EQ(engine::SettingsStore::GetInt("coins", -1), coins + 5);
+    EXPECT_EQ(engine::SettingsStore::GetInt("xp", -1), xp + ShowerRoomScript::kBonusXp);
+    StartHouse();
+  }
+}
+
 // The room's tub is the toilet's equipped one; the royal tub's sparkles show only on the royal tub, and a
 // stored choice no slot has shows the first tub.
 TEST_F(ShowerTest, TheRoomShowsTheToiletsEquippedTub) {
@@ -187,7 +205,7 @@ TEST_F(ShowerTest, EveryRoomButtonLeavesTheShowerRoom) {
                                              &LevelManagerScript::GoToBedroom, &LevelManagerScript::GoToRecordingRoom}) {
     EnterShower(0.8f);
     RubAllOver();
-    (l->*room)();
+    std::invoke(room, *l);  // not (l->*room)(): GCC 12 instruments that form wrongly under the sanitizers
     harness->Frames(1);
     EXPECT_FALSE(Shown("showerRoomHolder"));
     EXPECT_FALSE(Shown("showerRoomMenu"));

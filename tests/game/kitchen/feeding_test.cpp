@@ -119,24 +119,32 @@ TEST_F(FeedingTest, OnlyOneFoodIsInTheMouthAtATime) {
 
 TEST_F(FeedingTest, LeavingTheKitchenMidDragPutsTheFoodBackAndFreesThePetsGaze) {
   StartKitchen();
-  Own(FoodList::Fruits, 0, 1);
-  engine::GameObject* food = PictureOnPlate(0);
-  const engine::Vector2 home = engine::ui::RectTransform::Of(food)->anchoredPosition;
-  Drag(food, Mouth() + engine::Vector2{-120, 60}, false);
-  EXPECT_NE(engine::ui::RectTransform::Of(food)->anchoredPosition, home);
-  EXPECT_TRUE(static_cast<bool>(EyeRotScript::target));
-  EXPECT_TRUE(static_cast<bool>(NeckRotScriptNew::target));
-  l->GoToLivingRoom();
-  harness->Frames(1);
-  EXPECT_EQ(engine::ui::RectTransform::Of(food)->anchoredPosition, home);
-  EXPECT_FALSE(static_cast<bool>(EyeRotScript::target));
-  EXPECT_FALSE(static_cast<bool>(NeckRotScriptNew::target));
-  harness->Release();
-  harness->Frames(2);
-  l->GoToKitchen();
-  harness->Frames(2);
-  EXPECT_EQ(shop->fruits[0].itemsOwned, 1);
-  EXPECT_EQ(engine::ui::RectTransform::Of(PictureOnPlate(0))->anchoredPosition, home);
+  shop->fruits[0].itemsOwned = 1;
+  shop->fruits[1].itemsOwned = 1;
+  Own(FoodList::Fruits, 3, 1);
+  // The plates before the carried one are put away first as the kitchen goes: the carried food must
+  // still find its way home.
+  for (int plate : {0, 2}) {
+    SCOPED_TRACE(plate);
+    engine::GameObject* food = PictureOnPlate(plate);
+    const engine::Vector2 home = engine::ui::RectTransform::Of(food)->anchoredPosition;
+    Drag(food, Mouth() + engine::Vector2{-120, 60}, false);
+    EXPECT_NE(engine::ui::RectTransform::Of(food)->anchoredPosition, home);
+    EXPECT_TRUE(static_cast<bool>(EyeRotScript::target));
+    EXPECT_TRUE(static_cast<bool>(NeckRotScriptNew::target));
+    l->GoToLivingRoom();
+    harness->Frames(1);
+    EXPECT_EQ(engine::ui::RectTransform::Of(food)->anchoredPosition, home);
+    EXPECT_FALSE(static_cast<bool>(EyeRotScript::target));
+    EXPECT_FALSE(static_cast<bool>(NeckRotScriptNew::target));
+    harness->Release();
+    harness->Frames(2);
+    l->GoToKitchen();
+    harness->Frames(2);
+    EXPECT_EQ(shop->fruits[0].itemsOwned, 1);
+    EXPECT_EQ(shop->fruits[3].itemsOwned, 1);
+    EXPECT_EQ(engine::ui::RectTransform::Of(PictureOnPlate(plate))->anchoredPosition, home);
+  }
 }
 
 TEST_F(FeedingTest, ThePetsEyesFollowTheCarriedFood) {

@@ -65,6 +65,26 @@ TEST_F(MixerTest, ARecipeCompletesOnItsLastIngredientAndIsPaidWhenItLands) {
   EXPECT_TRUE(PictureOnPlate(0)->activeInHierarchy());
 }
 
+TEST_F(MixerTest, ClosingTheMixerWhileTheLastIngredientFliesStillPaysForTheMeal) {
+  OpenMixer();
+  const int meal = MealIndex("Fruit Salad");
+  ASSERT_GE(meal, 0);
+  CoinAndLevelManager::totalCoins = 100;
+  Put("Banana");
+  Put("Strawberry");
+  mixer->CheckIfHasIngredient("Sugar");
+  harness->Frames(3);
+  ASSERT_TRUE(mixer->objectMoving);
+  Click("CloseMixerMenu");
+  EXPECT_EQ(shop->mixerFood[static_cast<size_t>(meal)].itemsOwned, 1);
+  EXPECT_EQ(CoinAndLevelManager::totalCoins, 60) << "the meal on the shelf is paid for";
+  EXPECT_EQ(SettingsStore::GetInt("coins", -1), 60);
+  Click("ShowMixerMenu");
+  harness->Seconds(1.5);
+  EXPECT_EQ(CoinAndLevelManager::totalCoins, 60) << "and paid once";
+  EXPECT_FALSE(mixer->movingObject->gameObject()->activeSelf());
+}
+
 TEST_F(MixerTest, TooFewCoinsMakeNothingAndTheMixerStartsOver) {
   OpenMixer();
   CoinAndLevelManager::totalCoins = 30;

@@ -1,6 +1,7 @@
 // The food shop on the real main scene: buying for coins, gems and videos, the five-copy slots, the cart,
 // the level lock and the stored counts.
 #include "engine/core/host_bridge.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "game/shell/AdManager.hpp"
 #include "tests/game/kitchen/kitchen_fixture.hpp"
 
@@ -237,4 +238,39 @@ TEST_F(ShopTest, PotionsWonOnTheWheelAreOnTheShelfWhenThePetComesToTheKitchen) {
   Click("BuyPotion3");
   EXPECT_EQ(SettingsStore::GetInt("Potions2", -1), 2);
   EXPECT_EQ(SettingsStore::GetInt("Potions3", -1), 1);
+}
+
+// A player's swipe carries the page with the finger well past the middle before letting go; it turns one
+// page from where the swipe began, both ways.
+TEST_F(ShopTest, AWideSwipeOverTheFoodPagesTurnsOnePageEitherWay) {
+  StartKitchen();
+  OpenShop();
+  Click("ShowFruits");
+  harness->Seconds(1);
+  ScrollRectSnap* pages = shop->foodPages;
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->screens, 2);
+  // A quick flick, four steps of a frame each: the view keeps none of the flick's own momentum once it
+  // has snapped, so every page stands exactly where it belongs.
+  auto swipe = [&](float fromX, float toX) {
+    harness->Press({fromX, 600});
+    harness->Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+      harness->Move({fromX + (toX - fromX) * static_cast<float>(i) / 4, 600});
+      harness->Frames(1);
+    }
+    harness->Release();
+    harness->Frames(1);
+    harness->Seconds(1.5);
+  };
+  swipe(600, 200);
+  EXPECT_EQ(pages->TargetPage(), 1) << "leftwards: the next page";
+  EXPECT_FLOAT_EQ(pages->scroll->horizontalNormalizedPosition(), 1);
+  swipe(200, 600);
+  EXPECT_EQ(pages->TargetPage(), 0) << "rightwards: back to the first";
+  EXPECT_FLOAT_EQ(pages->scroll->horizontalNormalizedPosition(), 0);
+  EXPECT_FLOAT_EQ(pages->scroll->content->anchoredPosition.x, 0);
+
+  swipe(200, 600);
+  EXPECT_EQ(pages->TargetPage(), 1) << "rightwards from the first wraps to the last";
 }

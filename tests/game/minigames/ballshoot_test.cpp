@@ -160,6 +160,47 @@ TEST_F(BallShootTest, FallingBackIntoTheFiringCannonEndsTheRun) {
   }
 }
 
+// A hard pull sends the ball high over the walls' top, where it may leave the shaft; wherever it comes down,
+// it falls onto the floor under the view and the run ends.
+TEST_F(BallShootTest, AShotOverTheWallsStillEndsTheRun) {
+  for (const engine::Vector2 force : {engine::Vector2{0, 40}, engine::Vector2{6, 39}, engine::Vector2{-8, 38}, engine::Vector2{14, 36}}) {
+    SCOPED_TRACE(force.x);
+    if (Shown("startMenu")) {
+      StartRun();
+    } else {
+      Click("Replay");
+      harness->Seconds(BallShootMain::kPlayDelay + 0.05);
+    }
+    ShootWith(force);
+    ASSERT_TRUE(CannonScript::isBallThrown);
+    ASSERT_TRUE(RunUntilOver(30)) << "the ball at " << G()->ball->position().x << ", " << G()->ball->position().y;
+    EXPECT_EQ(G()->score, 0);
+  }
+}
+
+// The back key in the middle of an aim pauses the game; letting go over the pause panel fires nothing, and
+// after resuming the next pull fires as usual.
+TEST_F(BallShootTest, LettingGoOverThePausePanelIsNoShot) {
+  StartRun();
+  harness->Press(Pixel({0, 0, 0}));
+  harness->Frames(1);
+  harness->Move(Pixel({-0.5f, -2, 0}));
+  harness->Frames(2);
+  ASSERT_TRUE(Active()->trajectoryPoints.front()->gameObject()->activeSelf());
+  harness->Back();
+  harness->Frames(2);
+  ASSERT_TRUE(Shown("exitMenu"));
+  harness->Release();
+  harness->Frames(2);
+  EXPECT_FALSE(CannonScript::isBallThrown);
+  EXPECT_FALSE(Active()->trajectoryPoints.front()->gameObject()->activeSelf()) << "no dots under the panel";
+  Click("ResumeGame");
+  harness->Frames(2);
+  EXPECT_FALSE(CannonScript::isBallThrown) << "resuming is no shot either";
+  ShootWith({1, 8});
+  EXPECT_TRUE(CannonScript::isBallThrown);
+}
+
 // However far the pair climbs, the pieces of each wall stand in five steps of ten over the view.
 TEST_F(BallShootTest, TheWallPiecesLeapfrogUpInStepsOfTen) {
   StartRun();

@@ -193,4 +193,28 @@ TEST_F(DropTheBallTest, ShotsAtTheWallsComeDownAndOneOnTheBallWaits) {
   }
 }
 
+// The back key in the middle of an aim pauses the game; letting go over the pause panel shoots nothing, and
+// after resuming the next aim shoots as usual.
+TEST_F(DropTheBallTest, LettingGoOverThePausePanelIsNoShot) {
+  StartRun();
+  harness->Press(Pixel(G()->ball->position() + engine::Vector3{0.6f, -0.6f, 0}));
+  harness->Frames(1);
+  harness->Move(Pixel({-2, 0, 0}));
+  harness->Frames(2);
+  ASSERT_TRUE(G()->drag->gameObject()->activeSelf());
+  harness->Back();
+  harness->Frames(2);
+  ASSERT_TRUE(Shown("exitMenu"));
+  harness->Release();
+  harness->Frames(2);
+  EXPECT_FALSE(G()->played);
+  EXPECT_FALSE(G()->drag->gameObject()->activeSelf()) << "no finger marker under the panel";
+  Click("ResumeGame");
+  harness->Frames(2);
+  EXPECT_FALSE(G()->played) << "resuming is no shot either";
+  EXPECT_TRUE(G()->arrow->gameObject()->activeSelf());
+  Shoot({-2, 0, 0});
+  EXPECT_TRUE(G()->played);
+}
+
 }  // namespace

@@ -36,11 +36,17 @@ class FrameContract : public MiniGameTest, public ::testing::WithParamInterface<
     ASSERT_TRUE(RunUntilOver()) << "no game-over menu";
   }
   bool Doubling() const { return Frame()->rules.ending == MiniGameFrame::Ending::Doubling; }
-  // Again from the game-over menu; a reload game's new scene gets its first frame, where the run starts.
+  // Again from the game-over menu; a reload game's new scene gets its first frame, where the run starts
+  // (a reload game without a replay flag opens on its start menu again, where the player starts it).
   void ReplayRun() {
     const bool reload = Frame()->rules.replay == MiniGameFrame::ReplayKind::Reload;
+    const bool reopensOnStart = reload && !Frame()->replay;
     Click("Replay");
     if (reload) harness->Frames(2);
+    if (reopensOnStart) {
+      ASSERT_TRUE(Shown("startMenu"));
+      Click("StartGame");
+    }
   }
 };
 

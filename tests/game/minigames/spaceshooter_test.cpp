@@ -2,6 +2,7 @@
 // one gem meteor, its hits and the slot it frees however it goes; meteors speeding up; the three lives and
 // the continue; and movement by the frame.
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/minigames/spaceshooter/BulletScript.hpp"
 #include "game/minigames/spaceshooter/MeteorScript.hpp"
 #include "game/minigames/spaceshooter/SpaceShooterScript.hpp"
@@ -30,6 +31,12 @@ class ShooterTest : public MiniGameTest {
   static int Flying() {
     int n = 0;
     for (engine::Transform* b : G()->bullets) n += b->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+  }
+  // Anything of the rocket still drawn: its picture, the flame under it, the exhaust's sparks.
+  static int RocketPartsDrawn() {
+    int n = G()->GetComponent<engine::SpriteRenderer>()->enabled() ? 1 : 0;
+    for (int i = 0; i < G()->transform()->childCount(); ++i) n += G()->transform()->GetChild(i)->gameObject()->activeInHierarchy() ? 1 : 0;
     return n;
   }
   static int MeteorsShown() {
@@ -100,6 +107,24 @@ TEST_F(ShooterTest, ShotsFlyOnlyWhileTheFingerIsDownFromWhereTheRocketIs) {
   harness->Frames(2);
   EXPECT_FLOAT_EQ(Ship().x, SpaceShooterScript::playerLeftClampX);
   EXPECT_FLOAT_EQ(Ship().y, SpaceShooterScript::kLowestY);
+}
+
+// A finger lifted while the game is paused is lifted for the game too: no shots after the resume.
+TEST_F(ShooterTest, AFingerLiftedDuringThePauseStopsTheShots) {
+  StartQuietRun();
+  harness->Press({360, 1100});
+  harness->Seconds(0.5);
+  ASSERT_GT(Flying(), 0);
+  harness->Back();
+  harness->Frames(1);
+  ASSERT_TRUE(Shown("exitMenu"));
+  harness->Release();
+  harness->Frames(2);
+  harness->Back();
+  harness->Frames(1);
+  ASSERT_TRUE(G()->gameOn);
+  harness->Seconds(1);
+  EXPECT_EQ(Flying(), 0) << "no finger, no shots";
 }
 
 // Meteors take hits by their size; a destroyed one pays a point, or a gem for the gem meteor, which can take
@@ -201,6 +226,7 @@ TEST_F(ShooterTest, ThreeHitsEndTheRunAndAContinueBringsThreeLives) {
   EXPECT_FALSE(G()->gameOn);
   EXPECT_FALSE(G()->runOver());
   EXPECT_TRUE(G()->playerDeath->activeSelf()) << "the rocket's explosion";
+  EXPECT_EQ(RocketPartsDrawn(), 0) << "nothing of the rocket is left in the explosion, not even its flame";
   Click("Continue");
   AnswerVideoWatched(true);
   harness->Seconds(1.1);
@@ -210,6 +236,7 @@ TEST_F(ShooterTest, ThreeHitsEndTheRunAndAContinueBringsThreeLives) {
   EXPECT_EQ(G()->score, 4);
   EXPECT_FLOAT_EQ(SpaceShooterScript::meteorMinSpeed, -0.2f);
   EXPECT_FALSE(G()->playerDeath->activeSelf());
+  EXPECT_EQ(RocketPartsDrawn(), 1 + G()->transform()->childCount()) << "the rocket flies again, flame and all";
   EXPECT_TRUE(G()->IsInvoking("SpawnMeteor")) << "meteors come again";
   // The second end pays at once, with no offer.
   AnswerVideoAvailable(true);
@@ -222,6 +249,9 @@ TEST_F(ShooterTest, ThreeHitsEndTheRunAndAContinueBringsThreeLives) {
   EXPECT_FALSE(Shown("secondChanceMenu"));
   EXPECT_TRUE(G()->runOver());
   EXPECT_EQ(CoinAndLevelManager::totalCoins, kCoins + 4);
+  EXPECT_EQ(RocketPartsDrawn(), 0);
+  Click("Replay");
+  EXPECT_EQ(RocketPartsDrawn(), 1 + G()->transform()->childCount()) << "a new run brings the rocket back";
 }
 
 // Meteors and shots move a fixed amount per frame, whatever the frame's length; the pause holds them.

@@ -217,8 +217,9 @@ TEST_F(MakeUpTest, ThePhotoIsTheScreenWithoutTheToolsSavedAndPreviewed) {
   EXPECT_FALSE(Shown("eyeLidPainter"));
   EXPECT_EQ(m->screenShotPreviewImage->sprite->texture->width(), photo.width);
 
+  const std::string photoName = call->arg;  // `call` points into the host's record, which grows with the click
   Click("OpenShareMore");
-  EXPECT_EQ(harness->host()->Last("ShareMore")->arg, call->arg) << "sharing names the photo";
+  EXPECT_EQ(harness->host()->Last("ShareMore")->arg, photoName) << "sharing names the photo";
   Click("ClosePreview");
   const engine::Picture withTools = engine::Window::Capture();
   for (const char* hide : {"Canvas", "lipsPainter", "eraser", "box"}) Find(hide)->SetActive(false);
