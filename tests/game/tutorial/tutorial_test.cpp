@@ -251,17 +251,15 @@ TEST_F(TutorialTest, ACatWithoutANameIsNamedAtTheEnd) {
   EXPECT_TRUE(Visible(tutorial::Child(t->renamePetMenu, 2)));
   EXPECT_FALSE(Visible(tutorial::Child(t->renamePetMenu, 3)));
 
-  // The player taps the field, rubs the name out and types another.
+  // The player taps the field, rubs the name out and types another, faster than a key a frame.
   harness->Tap(UiPointOf(t->inputFieldText->gameObject()));
   EXPECT_TRUE(t->inputFieldText->isFocused());
   EXPECT_FALSE(Visible(tutorial::Child(t->renamePetMenu, 2))) << "the edit hint goes once the field is tapped";
   for (int i = 0; i < 5; ++i) {
     engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Backspace, true));
-    harness->Frames(1);
     engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Backspace, false));
-    harness->Frames(1);
   }
-  engine::Input::Queue(engine::InputEvent::Typed("Mochi"));
+  for (const char* letter : {"M", "o", "c", "h", "i"}) engine::Input::Queue(engine::InputEvent::Typed(letter));
   harness->Frames(1);
   engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Return, true));
   harness->Frames(2);
