@@ -107,7 +107,7 @@ void PopUpManagerScript::ShowNotificationPopup(const std::string& message) {
   if (!r) return;
   // A message with an entry in the language files shows its translation; one made up of details (a damaged
   // file's reason) has none and shows as it is.
-  ui::SetText(r->firstText, TextManager::setLng ? TextManager::GetText(message) : message);
+  ui::SetText(r->firstText, TextManager::Shown(message));
   wire(r->okButton, [this] { CloseNotificationPoup(); });
 }
 
@@ -123,7 +123,7 @@ void PopUpManagerScript::ShowAdaptLookShopPopup(const std::string& itemName, con
   Debug::Log(std::to_string(itemPrice));
   PopupReferences* r = Place(adaptLookShopPopup, newAdaptLookShopPopup, false);
   if (!r) return;
-  ui::SetText(r->firstText, itemName);
+  ui::SetText(r->firstText, TextManager::Shown(itemName));
   ui::SetText(r->secondText, price);
   wire(r->noButton, [this] { CloseAdaptLookShopPopup(); });
   if (r->currencyDisplay) r->currencyDisplay->sprite = CurrencySprite(useGems);
@@ -138,7 +138,7 @@ void PopUpManagerScript::ShowLevelNotHighEnoughToBuy(const std::string& itemName
   itemPrice = price;
   PopupReferences* r = Place(levleNotHightEnoughPopup, newlevleNotHightEnoughPopup, false);
   if (!r) return;
-  ui::SetText(r->firstText, itemName);
+  ui::SetText(r->firstText, TextManager::Shown(itemName));
   ui::SetText(r->secondText, levelRequired);
   ui::SetText(r->thirdText, std::to_string(price));
   if (r->currencyDisplay) r->currencyDisplay->sprite = CurrencySprite(useGems);

@@ -18,6 +18,7 @@
 #include "game/core/JsonParserScript.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/kitchen/MixerMenuScript.hpp"
+#include "game/rooms/WardrobeCatalogue.hpp"
 #include "game/minigames/knifehit/KnifeMainScript.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/rewards/PopupReferences.hpp"
@@ -188,6 +189,12 @@ TEST_F(LabelsFitTest, EveryTranslatedTextIsInEveryLanguage) {
   for (const char* message : {PopUpManagerScript::kNotEnoughGems, PopUpManagerScript::kNotEnoughCoins,
                               PopUpManagerScript::kVideoFailed, MixerMenuScript::kNotEnoughCoins})
     texts.emplace(message, "notification");
+  // The names of what the shops sell, shown in the browsers, the buy popups and the level-up popup.
+  for (int i = 0; i < JsonParserScript::kListCount; ++i)
+    for (const Item& item : JsonParserScript::List(i)) texts.emplace(item.name, "furnishing");
+  ASSERT_TRUE(WardrobeCatalogue::Load());
+  for (const auto& list : WardrobeCatalogue::Lists())
+    for (const TextureAsset& asset : list) texts.emplace(asset.Name, "wardrobe");
   ASSERT_GT(texts.size(), 100u);
 
   ASSERT_TRUE(TextManager::LoadLanguage("local_en"));
