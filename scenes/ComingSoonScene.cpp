@@ -43,7 +43,9 @@ void BuildComingSoonScene(engine::Scene& scene) {
   auto* canvas = Canvas("Canvas");
   ColorPanel(canvas, "Background", engine::Color::Hex(0xFFF1DC), {0, 0, 720, 1280});
   Sliced(canvas, "Panel", "art/ui/panel", {80, 380, 560, 460}, 56, 56, 56, 56);
-  Label(canvas, "Title", p.what + " will open here soon.", {120, 430, 480, 200}, 40, kInk, engine::TextAnchor::MiddleCenter, true);
+  // The whole sentence is the key: each language words it its own way around the game's name.
+  Translated(Label(canvas, "Title", p.what + " will open here soon.", {120, 430, 480, 200}, 40, kInk,
+                   engine::TextAnchor::MiddleCenter, true));
   auto* back = canvas->AddComponent<ComingSoon>();
   back->backTo = p.backTo;
   auto* button = Button(canvas, "GoHome", "art/ui/button_green_wide", {240, 680, 240, 100}, [back] { back->GoBack(); });

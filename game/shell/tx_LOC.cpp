@@ -17,6 +17,15 @@ void tx_LOC::OnEnable() {
   if (TextManager::setLng) ShowTranslation();
 }
 
+void tx_LOC::ShowKey(engine::ui::Text* label, const std::string& key) {
+  if (!label) return;
+  label->text = key;
+  auto* loc = label->GetComponent<tx_LOC>();
+  if (!loc) return;
+  loc->STRING = key;
+  if (TextManager::setLng) loc->ShowTranslation();
+}
+
 void tx_LOC::ShowTranslation() {
   const std::string& owner = gameObject()->name;
   // A failing label must not take the screen down with it: it keeps its text.

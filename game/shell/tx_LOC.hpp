@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/ui/text.hpp"
 
 namespace petnook {
 
@@ -22,6 +23,10 @@ class tx_LOC : public engine::Component {
   explicit tx_LOC(std::string key = {}, LabelSetter setter = {});
 
   void OnEnable() override;
+
+  // Gives a label another text while the game runs (a banner that picks its words): the English text
+  // until a language is in use, its translation then and each time the label shows again.
+  static void ShowKey(engine::ui::Text* label, const std::string& key);
 
  private:
   void ShowTranslation();

@@ -37,7 +37,7 @@ GameObject* recipeCard(GameObject* holder, size_t index, const Recipe& recipe, c
   auto* card = Rect(holder, "recipe" + std::to_string(index), {0, 0, kCardW, kCardH});
   engine::ui::RectTransform::Of(card)->Place({0.5f, 0.5f}, {0, 0}, {kCardW, kCardH});
   Image(card, "Frame", big ? "art/kitchen/recipe_card4" : "art/kitchen/recipe_card3", {0, 0, kCardW, kCardH})->raycastTarget = false;
-  Label(card, "Title", recipe.meal, {24, 16, kCardW - 48, 48}, 32, kInk, engine::TextAnchor::MiddleCenter, true);
+  Translated(Label(card, "Title", recipe.meal, {24, 16, kCardW - 48, 48}, 32, kInk, engine::TextAnchor::MiddleCenter, true));
   auto* meal = Image(card, "Meal", "", {24, 78, 160, 160});
   meal->preserveAspect = true;
   meal->raycastTarget = false;

@@ -105,7 +105,9 @@ void buildPanels(GameObject* canvas, EatingMiniGameScript& g) {
   g.settingsCurrentScore = Label(card, "settingsCurrentScore", "0", {60, 126, 220, 90}, 64, kInk, TextAnchor::MiddleCenter, true);
   Translated(Label(card, "BestCaption", "Best", {320, 80, 220, 50}, 30, kInk, TextAnchor::MiddleCenter, true));
   g.settingsBestScore = Label(card, "settingsBestScore", "0", {320, 126, 220, 90}, 64, kInk, TextAnchor::MiddleCenter, true);
-  auto* twice = frame_build::WideButton(card, "watchAdForDouble", "purple", "x2", {180, 236, 240, 100}, [&g] { g.WatchAdForX2(); });
+  // "x2" reads the same in every language: its label is not translated.
+  auto* twice = Button(card, "watchAdForDouble", "art/ui/button_purple_wide", {180, 236, 240, 100}, [&g] { g.WatchAdForX2(); });
+  Label(twice->gameObject(), "Text", "x2", {0, 0, 240, 88}, 34, kWhite, TextAnchor::MiddleCenter, true);
   g.watchAdForDouble = twice->gameObject();
   frame_build::WideButton(card, "StartGameAgain", "green", "AGAIN", {300, 360, 240, 100}, [&g] { g.StartGame(); });
   Button(card, "BackFromGameOver", "art/ui/button_home", {80, 358, 96, 104}, [&g] { g.Back(); });

@@ -9,6 +9,7 @@
 #include "game/minigames/foodsorting/MovingObj.hpp"
 #include "game/minigames/foodsorting/MovingObjDestroyer.hpp"
 #include "game/minigames/hub/FrameBuild.hpp"
+#include "game/shell/tx_LOC.hpp"
 #include "game/uikit/popup_build.hpp"
 #include "game/uikit/ui_build.hpp"
 #include "scenes/scene_builders.hpp"
@@ -117,7 +118,13 @@ void buildHud(GameObject* hud, FoodSortingMain& game) {
 
   GameObject* panel = AroundCentre(hud, "levelUpPanel", {0, -120}, {460, 200});
   GameObject* card = frame_build::Card(panel, 460, 200, 0, "Level up!");
-  game.levelUpText = Label(card, "levelUpText", "Level 2", {20, 70, 420, 60}, 44, kInk, TextAnchor::MiddleCenter, true);
+  // The word is translated; the new level's number follows it in every language.
+  auto* level = Translated(Label(card, "levelUpText", "Level", {20, 70, 420, 60}, 44, kInk, TextAnchor::MiddleCenter, true));
+  level->GetComponent<tx_LOC>()->setLabel = [level, &game](const std::string& word) {
+    level->text = word + " " + std::to_string(game.currLevel + 1);
+  };
+  level->text = "Level 2";
+  game.levelUpText = level;
   Translated(Label(card, "More", "More baskets, faster food!", {20, 130, 420, 44}, 26, kInk, TextAnchor::MiddleCenter, false));
   for (auto* img : card->GetComponentsInChildren<engine::ui::Image>()) img->raycastTarget = false;
   game.levelUpPanel = panel;

@@ -3,6 +3,8 @@
 // keep clear of the rim of the button or panel it is drawn on.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "game/core/SceneId.hpp"
+#include "game/minigames/knifehit/KnifeMainScript.hpp"
 #include "game/shell/TextManager.hpp"
 #include "game/shell/tx_LOC.hpp"
 #include "tests/scenes/house_fixture.hpp"
@@ -76,14 +79,36 @@ Rect InAncestor(const engine::ui::RectTransform* rt, const engine::ui::RectTrans
 
 class LabelsFitTest : public petnook::testing::HouseTest {
  protected:
-  // Shows every translated label of the loaded scene as it is when its screen opens (its hidden parents
-  // shown for the moment, so its translation and best fit come on as in the game) and checks it.
-  std::string Check(const std::string& where) {
-    std::ostringstream out;
+  // Every label marked for translation in the loaded scenes, the hidden ones too.
+  static std::vector<tx_LOC*> TranslatedLabels() {
     std::vector<tx_LOC*> labels;
     for (engine::Scene* s : engine::SceneManager::LoadedScenes())
       for (int i = 0; i < s->rootCount(); ++i)
         for (tx_LOC* loc : s->GetRoot(i)->GetComponentsInChildren<tx_LOC>(true)) labels.push_back(loc);
+    return labels;
+  }
+
+  // Loads every scene of the game's table in turn, and the house's level-up popup (made only when a level
+  // comes), and hands each screen's name to `visit` while it is up.
+  void ForEachScreen(const std::function<void(const std::string& screen)>& visit) {
+    for (int id = 0; id <= Index(SceneId::MakeUp); ++id) {
+      if (!engine::SceneManager::IsRegistered(id) || id == Index(SceneId::Loading)) continue;
+      engine::SceneManager::LoadScene(id);
+      harness->Frames(2);
+      visit(engine::SceneManager::GetActiveScene()->name());
+      if (id == Index(SceneId::Main)) {
+        LevelManagerScript::_StaticLVLPOPUP(5);
+        harness->Frames(2);
+        visit("level-up popup");
+      }
+    }
+  }
+
+  // Shows every translated label of the loaded scene as it is when its screen opens (its hidden parents
+  // shown for the moment, so its translation and best fit come on as in the game) and checks it.
+  std::string Check(const std::string& where) {
+    std::ostringstream out;
+    const std::vector<tx_LOC*> labels = TranslatedLabels();
     for (tx_LOC* loc : labels) {
       std::vector<GameObject*> hidden;
       for (engine::Transform* t = loc->transform(); t; t = t->parent())
@@ -136,22 +161,47 @@ TEST_F(LabelsFitTest, EveryTranslatedLabelFitsInEveryLanguage) {
     if (language.empty()) TextManager::Reset();
     else ASSERT_TRUE(TextManager::LoadLanguage(language)) << language;
     TextManager::setLng = !language.empty();
-    for (int id = 0; id <= Index(SceneId::MakeUp); ++id) {
-      if (!engine::SceneManager::IsRegistered(id) || id == Index(SceneId::Loading)) continue;
-      engine::SceneManager::LoadScene(id);
-      harness->Frames(2);
-      problems += Check((language.empty() ? "English" : language) + ", " +
-                        engine::SceneManager::GetActiveScene()->name());
-      // The house's level-up popup, made only when a level comes.
-      if (id == Index(SceneId::Main)) {
-        LevelManagerScript::_StaticLVLPOPUP(5);
-        harness->Frames(2);
-        problems += Check((language.empty() ? "English" : language) + ", level-up popup");
-      }
-    }
+    ForEachScreen([&](const std::string& screen) {
+      problems += Check((language.empty() ? "English" : language) + ", " + screen);
+    });
   }
   EXPECT_GT(checkedLabels, 100);
   EXPECT_EQ(problems, "");
+}
+
+// Every text a label is marked to translate has an entry in every language file, and every file has the
+// entries of local_en (the list of every text), each with a translation: a missing one shows English.
+TEST_F(LabelsFitTest, EveryTranslatedTextIsInEveryLanguage) {
+  StartHouse();
+  TextManager::Reset();
+  std::map<std::string, std::string> texts;  // each text and the first screen it was seen on
+  ForEachScreen([&](const std::string& screen) {
+    for (const tx_LOC* loc : TranslatedLabels())
+      if (!loc->STRING.empty()) texts.emplace(loc->STRING, screen);
+  });
+  // Words a banner picks while the game runs.
+  for (const char* word : KnifeMainScript::kLevelUpTexts) texts.emplace(word, "KnifeHit, level banner");
+  ASSERT_GT(texts.size(), 100u);
+
+  ASSERT_TRUE(TextManager::LoadLanguage("local_en"));
+  const TextManager::Table english = *TextManager::textTable;
+  std::string problems;
+  for (const std::string& language : ShippedLanguages()) {
+    ASSERT_TRUE(TextManager::LoadLanguage(language)) << language << " stops loading (the log names the line)";
+    const TextManager::Table& table = *TextManager::textTable;
+    std::string missing;
+    for (const auto& [text, screen] : texts)
+      if (!table.contains(text)) missing += "  \"" + text + "\" (" + screen + ")\n";
+    for (const auto& [text, translation] : english)
+      if (!table.contains(text) && !texts.contains(text)) missing += "  \"" + text + "\" (in local_en)\n";
+    for (const auto& [text, translation] : table) {
+      if (!english.contains(text)) missing += "  \"" + text + "\" is not in local_en\n";
+      if (translation.empty()) missing += "  \"" + text + "\" has no translation\n";
+      if (language == "local_en" && translation != text) missing += "  \"" + text + "\" is not itself in English\n";
+    }
+    if (!missing.empty()) problems += language + ":\n" + missing;
+  }
+  EXPECT_TRUE(problems.empty()) << problems;
 }
 
 // The rating prompt speaks the chosen language, every line of it.

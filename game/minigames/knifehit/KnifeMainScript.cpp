@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/minigames/knifehit/KnifeTargetScript.hpp"
+#include "game/shell/tx_LOC.hpp"
 #include "game/uikit/UiBits.hpp"
 
 namespace petnook {
@@ -62,7 +63,7 @@ void KnifeMainScript::LoadNewLevel() {
   }
   gameOn = false;
   const int pick = engine::Random::Range(0, 5);
-  if (pick < 4) ui::SetText(levelUpText, kLevelUpTexts[pick]);  // on 4 the text stays as it was
+  if (pick < 4) tx_LOC::ShowKey(levelUpText, kLevelUpTexts[pick]);  // on 4 the text stays as it was
   ui::SetActive(levelUpPanel, true);
   Invoke("LoadNewLevelDelayed", kLevelUpPause);
 }
