@@ -1,6 +1,7 @@
 // The tutorial on its real scene: each step's bar, what fills it and what does not, the way from room to
 // room, naming the cat, the ways out, and that the real game is left as it was.
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/input.hpp"
@@ -171,6 +172,7 @@ TEST_F(TutorialTest, TheToiletFillsItselfBehindTheDoorThenShowsTheCatAndTheBedro
   EXPECT_TRUE(Visible(t->toaletUI));
   EXPECT_FALSE(Visible(t->characterT->gameObject()));
   EXPECT_FALSE(Visible(t->kitchenUI));
+  EXPECT_FALSE(Visible(TutorialScript::TaskHint(t->toaletCtrl))) << "nothing to do but watch the bar";
   harness->Seconds(0.5);
   EXPECT_GT(Fill(t->toaletFill), 0.3f);
   EXPECT_LT(Fill(t->toaletFill), 1);
@@ -251,21 +253,20 @@ TEST_F(TutorialTest, ACatWithoutANameIsNamedAtTheEnd) {
   EXPECT_TRUE(Visible(tutorial::Child(t->renamePetMenu, 2)));
   EXPECT_FALSE(Visible(tutorial::Child(t->renamePetMenu, 3)));
 
-  // The player taps the field, rubs the name out and types another.
+  // The player taps the field, rubs the name out and types another, faster than a key a frame.
   harness->Tap(UiPointOf(t->inputFieldText->gameObject()));
   EXPECT_TRUE(t->inputFieldText->isFocused());
   EXPECT_FALSE(Visible(tutorial::Child(t->renamePetMenu, 2))) << "the edit hint goes once the field is tapped";
   for (int i = 0; i < 5; ++i) {
     engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Backspace, true));
-    harness->Frames(1);
     engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Backspace, false));
-    harness->Frames(1);
   }
-  engine::Input::Queue(engine::InputEvent::Typed("Mochi"));
+  for (const char* letter : {"M", "o", "c", "h", "i"}) engine::Input::Queue(engine::InputEvent::Typed(letter));
   harness->Frames(1);
   engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Return, true));
   harness->Frames(2);
   EXPECT_EQ(t->inputFieldText->text(), "Mochi");
+  EXPECT_EQ(t->inputFieldText->characterLimit, 14) << "a name the settings menu can show and edit whole";
   EXPECT_TRUE(Visible(tutorial::Child(t->renamePetMenu, 3))) << "then the save hint";
   EXPECT_FALSE(engine::SettingsStore::HasKey("PetName"));
   Click("SetNewPetName");
@@ -312,6 +313,87 @@ TEST_F(TutorialTest, AfterTheBedroomTheSkipButtonLeavesAtOnce) {
   Click("skipButton");
   harness->Frames(2);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Main));
+}
+
+// Left half-way, by the back key or the skip button, with the step's timed calls still to come: the
+// house is as it was, stores nothing new, and stays so through a restart.
+TEST_F(TutorialTest, LeftHalfWayTheRealGameIsAsItWasAlsoAfterARestart) {
+  struct Leave {
+    const char* where;
+    std::function<void()> walk;
+    bool byBackKey;
+  };
+  const Leave leaves[] = {
+      {"in the middle of a stroke", [this] {
+         harness->Press(kBellyLeft);
+         harness->Frames(1);
+         harness->Move(kBellyRight);
+         harness->Frames(30);
+         harness->Release();
+         harness->Frames(1);
+       }, true},
+      {"as the apple goes into the mouth", [this] {
+         StrokeTheBelly();
+         Click("kitchenCtrl");
+         CarryApple(NearMouth(0));  // the eating animation is still to come
+       }, false},
+      {"as the toilet door opens", [this] {
+         StrokeTheBelly();
+         FeedTheApple();
+         Click("toaletCtrl");
+         ASSERT_TRUE(harness->RunUntil([&] { return t->finishedUsingToalet; }, 3));
+       }, true},
+      {"as the cat falls asleep", [this] {
+         WalkToTheBedroom();
+         TapObject("bedroom_lamp");  // the sleep bar is still to start
+       }, false},
+  };
+  for (const Leave& leave : leaves) {
+    SCOPED_TRACE(leave.where);
+    StartHouse();
+    harness->Seconds(3);
+    const int coins = CoinAndLevelManager::totalCoins, gems = CoinAndLevelManager::totalGems;
+    const int level = CoinAndLevelManager::currentLevel.level, xp = CoinAndLevelManager::xp;
+    const float happiness = S_HappinesManager::currentHappinesLevel, hunger = S_HungerManager::currentHungerLevel;
+    const float wc = S_WCManager::currentWcLevel, sleep = S_SleepManager::currentSleepLevel;
+    OpenTutorial();
+    const auto before = Stored();
+    leave.walk();
+    if (leave.byBackKey) {
+      harness->Back();
+      harness->Frames(1);
+    } else {
+      Click("skipButton");
+    }
+    Click("Quit");
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Main));
+    EXPECT_EQ(Stored(), before) << "nothing stored, not even a name";
+    EXPECT_EQ(CoinAndLevelManager::totalCoins, coins);
+    EXPECT_EQ(CoinAndLevelManager::totalGems, gems);
+    EXPECT_EQ(CoinAndLevelManager::currentLevel.level, level);
+    EXPECT_EQ(CoinAndLevelManager::xp, xp);
+    EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, happiness);
+    EXPECT_FLOAT_EQ(S_HungerManager::currentHungerLevel, hunger);
+    EXPECT_FLOAT_EQ(S_WCManager::currentWcLevel, wc);
+    EXPECT_FLOAT_EQ(S_SleepManager::currentSleepLevel, sleep);
+    EXPECT_FALSE(S_SleepManager::isSleeping);
+
+    // The calls the tutorial had scheduled come due in the house, then the game starts again.
+    harness->Seconds(2);
+    EXPECT_EQ(TutorialScript::Instance, nullptr);
+    const auto saved = Stored();
+    harness->Restart(true);
+    StartHouse();
+    EXPECT_EQ(CoinAndLevelManager::totalCoins, coins);
+    EXPECT_EQ(CoinAndLevelManager::xp, xp);
+    EXPECT_NEAR(S_HappinesManager::currentHappinesLevel, std::get<float>(saved.at("lastHappinesLevel")), 1e-5f);
+    EXPECT_NEAR(S_HungerManager::currentHungerLevel, std::get<float>(saved.at("lastHungerLevel")), 1e-5f);
+    EXPECT_NEAR(S_WCManager::currentWcLevel, std::get<float>(saved.at("lastWcLevel")), 1e-5f);
+    EXPECT_NEAR(S_SleepManager::currentSleepLevel, std::get<float>(saved.at("lastSleepLevel")), 1e-5f);
+    EXPECT_FALSE(S_SleepManager::isSleeping);
+    EXPECT_FALSE(engine::SettingsStore::HasKey("PetName"));
+    harness->Restart(true);
+  }
 }
 
 // The house before and after a whole tutorial: every meter, balance and experience as it was, and the
