@@ -92,8 +92,12 @@ void namePanel(GameObject* panel, SettingsMenuScript& m) {
   Translated(Label(p, "Title", "CHANGE NAME", {80, 190, 560, 60}, 38, kInk, TextAnchor::MiddleCenter, true));
   auto* box = Sliced(p, "inputFieldText", "art/ui/panel_inset", {100, 270, 520, 100}, 32, 32, 32, 32);
   auto* field = box->gameObject()->AddComponent<engine::ui::InputField>();
-  field->characterLimit = 14;
+  field->characterLimit = SettingsMenuScript::kLongestPetName;
   auto* text = Label(box->gameObject(), "Text", "", {24, 10, 472, 80}, 40, kInk, TextAnchor::MiddleCenter, true);
+  // The longest name of wide letters shrinks to stay in the box, as it does on the name label.
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 18;
+  text->resizeTextMaxSize = 40;
   auto* hint = Translated(Label(box->gameObject(), "Placeholder", "Enter a new name", {24, 10, 472, 80}, 32,
                                 engine::Color::Hex(0xA0978D), TextAnchor::MiddleCenter, false));
   field->textComponent = text;
