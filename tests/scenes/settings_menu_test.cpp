@@ -271,10 +271,7 @@ TEST_F(SettingsMenuTest, TheHostsPagesAndTheBrowser) {
 
 // The tutorial button opens the tutorial's scene in place of the house and the path.
 TEST_F(SettingsMenuTest, TheTutorialButtonOpensTheTutorial) {
-  StartHouse();
-  if (!engine::SceneManager::IsRegistered(Index(SceneId::Tutorial)))
-    engine::SceneManager::Register(Index(SceneId::Tutorial), "Tutorial", [](engine::Scene&) {});
-  OpenPathFromHouse();
+  OpenPath();
   Raise("settingsIcon");
   Click("ShowTutorial");
   harness->Frames(2);
