@@ -445,11 +445,15 @@ void Renderer::StartComposing(bool last) {
   // A flush in the middle of the frame (pictures sent again) draws it whole: what follows is not known yet.
   render_internal::FrameChange change;
   change.whole = true;
+  // A first frame (nothing to compare with) is composed whole, so that the next one can draw only what
+  // changed; other frames drawn whole go straight into the window.
+  bool first = false;
   if (last) {
     im.recording = false;
+    first = !im.record.known();
     change = im.record.End({0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
   }
-  if (change.whole) {
+  if (change.whole && !first) {
     // Most of the frame changes: drawn straight into the window, the retained picture left behind.
     im.retainedValid = false;
     clearAll();
@@ -457,7 +461,7 @@ void Renderer::StartComposing(bool last) {
   }
   im.intoRetained = true;
   SDL_SetRenderTarget(sdl_, im.retained);
-  if (!im.retainedValid) {
+  if (!im.retainedValid || change.whole) {
     clearAll();
     return;
   }

@@ -124,9 +124,9 @@ TEST_F(RetainedOnGpu, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
     r.DrawTexture(*moving, {x, 60, 48, 48});
     if (showPainted) r.DrawTexture(*painted, {150, 150, 30, 30});
   });
-  ASSERT_TRUE(renderer->RenderFrame());
-  const double whole = renderer->lastFrameStats().pixels;
-  renderer->RenderFrame();  // the first composed frame is drawn whole too
+  ASSERT_TRUE(renderer->RenderFrame());  // the first frame is composed whole
+  EXPECT_EQ(renderer->lastFrameStats().regions, 0);
+  const double whole = renderer->lastFrameStats().pixels - 200.0 * 200.0;  // less the copy shown
 
   ASSERT_TRUE(renderer->RenderFrame());
   EXPECT_TRUE(renderer->lastFrameStats().unchanged) << "nothing changed: nothing drawn";
