@@ -83,13 +83,14 @@ int pageSize(size_t index) { return index == 0 ? kPageSize : kMorePageSize; }
 // the rest of the page holds pictures, so that fewer pages are needed.
 constexpr int kTextBand = 384;
 constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
-constexpr size_t kMaxPages = 2;  // 20 MB of packed pictures
+constexpr size_t kMaxPages = 3;  // 24 MB of packed pictures
 constexpr uint64_t kStartOverEveryMs = 10000;
 constexpr uint64_t kUnusedPictureMs = 20000;
-// Large pictures (of their own) are kept within this: past it, those not drawn for a while go at once,
-// least recently drawn first (a room left, the scene before), and are decoded again if shown again.
+// Large pictures (of their own) are kept within this: past it, those not drawn for two seconds go at once,
+// least recently drawn first (a room left, the scene before), and are decoded again if shown again. Two
+// seconds: a scene's pictures prepared ahead of its first frame stay for it.
 constexpr size_t kOwnPictureBudget = 6u << 20;
-constexpr uint64_t kRecentlyDrawnMs = 500;
+constexpr uint64_t kRecentlyDrawnMs = 2000;
 constexpr uint64_t kUnreadPixelsMs = 30000;
 }  // namespace
 
