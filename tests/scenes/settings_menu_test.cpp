@@ -143,7 +143,7 @@ TEST_F(SettingsMenuTest, ANewNameIsStoredAndShownAndAnEmptyOneToo) {
 // The longest name the tutorial takes comes back whole into the naming panel (saving it unchanged keeps
 // it), and a name of wide letters stays inside the input box.
 TEST_F(SettingsMenuTest, ALongNameIsKeptWholeAndStaysInsideTheInputBox) {
-  const std::string longest(16, 'W');
+  const std::string longest(S::kLongestPetName, 'W');
   SettingsStore::SetString("PetName", longest);
   OpenPath();
   Raise("petIcon");
