@@ -15,6 +15,7 @@
 #include "game/core/TapTarget.hpp"
 #include "game/core/pet/PetPuppet.hpp"
 #include "game/rooms/PetDresser.hpp"
+#include "game/shell/SettingsMenuScript.hpp"
 #include "game/tutorial/HintBob.hpp"
 #include "game/tutorial/TutorialBits.hpp"
 #include "game/tutorial/TutorialScript.hpp"
@@ -219,8 +220,13 @@ void buildNaming(GameObject* canvas, TutorialScript& t) {
 
   auto* nameBox = Sliced(t.renamePetMenu, "inputFieldText", "art/ui/panel_inset", {150, 520, 420, 100}, 32, 32, 32, 32);
   auto* field = nameBox->gameObject()->AddComponent<engine::ui::InputField>();
-  field->textComponent = Label(nameBox->gameObject(), "Text", "", {24, 10, 372, 80}, 36, kInk, engine::TextAnchor::MiddleCenter, true);
-  field->characterLimit = 14;  // as the settings menu's field, which shows and edits the same name
+  auto* typed = Label(nameBox->gameObject(), "Text", "", {24, 10, 372, 80}, 36, kInk, engine::TextAnchor::MiddleCenter, true);
+  // The longest name of wide letters shrinks to stay in the box, as it does in the settings menu.
+  typed->resizeTextForBestFit = true;
+  typed->resizeTextMinSize = 16;
+  typed->resizeTextMaxSize = 36;
+  field->textComponent = typed;
+  field->characterLimit = SettingsMenuScript::kLongestPetName;  // the settings menu shows and edits the same name
   field->onEndEdit.AddListener([&t](const std::string&) { t.ActivateSaveNameHand(); });
   t.inputFieldText = field;
 

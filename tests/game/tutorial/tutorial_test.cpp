@@ -5,13 +5,17 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/input.hpp"
+#include "engine/render/font.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/S_HappinesManager.hpp"
 #include "game/core/S_HungerManager.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_TimeManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/shell/SettingsMenuScript.hpp"
 #include "game/tutorial/TutorialBits.hpp"
 #include "tests/game/tutorial/tutorial_fixture.hpp"
 
@@ -299,6 +303,28 @@ TEST_F(TutorialTest, ACatWithoutANameIsNamedAtTheEnd) {
   EXPECT_EQ(t->Step(), "Done");
   harness->Restart(false);  // flushed at once: a crash now keeps the name
   EXPECT_EQ(engine::SettingsStore::GetString("PetName"), "Mochi");
+}
+
+// The longest name the field takes, in wide letters, stays inside its box.
+TEST_F(TutorialTest, TheLongestNameStaysInsideTheNameBox) {
+  StartTutorial();
+  WalkToTheBedroom();
+  SleepAndWake();
+  Click("renamePetButton");
+  harness->Tap(UiPointOf(t->inputFieldText->gameObject()));
+  for (int i = 0; i < 5; ++i) {
+    engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Backspace, true));
+    engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Backspace, false));
+  }
+  for (int i = 0; i < 20; ++i) engine::Input::Queue(engine::InputEvent::Typed("W"));
+  harness->Frames(2);
+  const std::string longest(SettingsMenuScript::kLongestPetName, 'W');
+  EXPECT_EQ(t->inputFieldText->text(), longest);
+  engine::ui::Text* typed = t->inputFieldText->textComponent.get();
+  ASSERT_NE(typed, nullptr);
+  const engine::Rect box = engine::ui::RectTransform::Of(typed->gameObject())->rect();
+  const engine::TextStyle style = typed->StyleFor(box.size());
+  EXPECT_LE(engine::LayoutText(typed->text, style).width, box.width) << "at size " << style.size;
 }
 
 // The back key opens and closes the exit menu at any step; the skip button asks before the bedroom's
