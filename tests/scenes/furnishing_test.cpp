@@ -84,7 +84,9 @@ TEST_F(FurnishingTest, CategoryButtonsShowTheEquippedEntryAndWallsTheirOwnSwatch
     const bool wall = renderer.ends_with("_wall");
     walls += wall;
     EXPECT_EQ(shown, wall ? SlotOf(c).buttonPictures.at(2) : SlotOf(c).sprites.at(2)) << renderer;
-    if (wall) EXPECT_NE(shown, SlotOf(c).sprites.at(2)) << renderer;
+    if (wall) {
+      EXPECT_NE(shown, SlotOf(c).sprites.at(2)) << renderer;
+    }
   }
   EXPECT_EQ(walls, 3);
 }
