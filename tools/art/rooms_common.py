@@ -167,7 +167,9 @@ def wall_swatch(body):
             f'Q{SWATCH_W - 4} {SWATCH_H - 4} {SWATCH_W - 14} {SWATCH_H - 4}H14Q4 {SWATCH_H - 4} 4 {SWATCH_H - 14}V14Q4 4 14 4Z')
     fold = f'M{SWATCH_W - 4 - ear} 4V{4 + ear - 6}Q{SWATCH_W - 4 - ear} {4 + ear} {SWATCH_W - 4 - ear + 6} {4 + ear}H{SWATCH_W - 4}Z'
     shadow = path(card, 'ink', opacity=SHADOW_OPACITY, extra='transform="translate(0 5)"')
-    inside = f'<g transform="translate(-40 -20) scale({SWATCH_SCALE})"><g clip-path="url(#swatch)">{body}</g></g>'
+    # The wall's foot with its baseboard along the card's bottom, so the sample reads as a wall.
+    foot = SWATCH_H - 4 - WALL_H * SWATCH_SCALE
+    inside = f'<g transform="translate(-40 {f(foot)}) scale({SWATCH_SCALE})"><g clip-path="url(#swatch)">{body}</g></g>'
     return svg(SWATCH_W, SWATCH_H + 6,
                shadow + f'<g clip-path="url(#swatchCard)">{inside}</g>' + path(card, None, 'ink', M)
                + path(fold, P['sand'], 'ink', M),
