@@ -25,6 +25,29 @@ float Fill(engine::ui::Image* bar) { return ui::GetFill(bar); }
 bool Visible(engine::GameObject* go) { return ui::IsShown(go); }
 bool Visible(engine::Component* c) { return c && ui::IsShown(c->gameObject()); }
 
+// What the real game has: balances, level, experience and the four meters.
+struct HouseNow {
+  int coins, gems, level, xp;
+  float happiness, hunger, wc, sleep;
+  bool sleeping;
+  static HouseNow Read() {
+    return {CoinAndLevelManager::totalCoins, CoinAndLevelManager::totalGems, CoinAndLevelManager::currentLevel.level,
+            CoinAndLevelManager::xp, S_HappinesManager::currentHappinesLevel, S_HungerManager::currentHungerLevel,
+            S_WCManager::currentWcLevel, S_SleepManager::currentSleepLevel, S_SleepManager::isSleeping};
+  }
+};
+void ExpectSame(const HouseNow& now, const HouseNow& was, float meterTolerance = 1e-6f) {
+  EXPECT_EQ(now.coins, was.coins);
+  EXPECT_EQ(now.gems, was.gems);
+  EXPECT_EQ(now.level, was.level);
+  EXPECT_EQ(now.xp, was.xp);
+  EXPECT_NEAR(now.happiness, was.happiness, meterTolerance);
+  EXPECT_NEAR(now.hunger, was.hunger, meterTolerance);
+  EXPECT_NEAR(now.wc, was.wc, meterTolerance);
+  EXPECT_NEAR(now.sleep, was.sleep, meterTolerance);
+  EXPECT_EQ(now.sleeping, was.sleeping);
+}
+
 TEST_F(TutorialTest, OpensInTheLivingRoomWithOnlyItsButtonAndEveryBarEmpty) {
   StartTutorial();
   EXPECT_EQ(t->Step(), "StrokeBelly");
@@ -352,10 +375,7 @@ TEST_F(TutorialTest, LeftHalfWayTheRealGameIsAsItWasAlsoAfterARestart) {
     SCOPED_TRACE(leave.where);
     StartHouse();
     harness->Seconds(3);
-    const int coins = CoinAndLevelManager::totalCoins, gems = CoinAndLevelManager::totalGems;
-    const int level = CoinAndLevelManager::currentLevel.level, xp = CoinAndLevelManager::xp;
-    const float happiness = S_HappinesManager::currentHappinesLevel, hunger = S_HungerManager::currentHungerLevel;
-    const float wc = S_WCManager::currentWcLevel, sleep = S_SleepManager::currentSleepLevel;
+    const HouseNow was = HouseNow::Read();
     OpenTutorial();
     const auto before = Stored();
     leave.walk();
@@ -368,29 +388,15 @@ TEST_F(TutorialTest, LeftHalfWayTheRealGameIsAsItWasAlsoAfterARestart) {
     Click("Quit");
     ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Main));
     EXPECT_EQ(Stored(), before) << "nothing stored, not even a name";
-    EXPECT_EQ(CoinAndLevelManager::totalCoins, coins);
-    EXPECT_EQ(CoinAndLevelManager::totalGems, gems);
-    EXPECT_EQ(CoinAndLevelManager::currentLevel.level, level);
-    EXPECT_EQ(CoinAndLevelManager::xp, xp);
-    EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, happiness);
-    EXPECT_FLOAT_EQ(S_HungerManager::currentHungerLevel, hunger);
-    EXPECT_FLOAT_EQ(S_WCManager::currentWcLevel, wc);
-    EXPECT_FLOAT_EQ(S_SleepManager::currentSleepLevel, sleep);
-    EXPECT_FALSE(S_SleepManager::isSleeping);
+    ExpectSame(HouseNow::Read(), was);
 
     // The calls the tutorial had scheduled come due in the house, then the game starts again.
     harness->Seconds(2);
     EXPECT_EQ(TutorialScript::Instance, nullptr);
-    const auto saved = Stored();
+    const HouseNow atQuit = HouseNow::Read();
     harness->Restart(true);
     StartHouse();
-    EXPECT_EQ(CoinAndLevelManager::totalCoins, coins);
-    EXPECT_EQ(CoinAndLevelManager::xp, xp);
-    EXPECT_NEAR(S_HappinesManager::currentHappinesLevel, std::get<float>(saved.at("lastHappinesLevel")), 1e-5f);
-    EXPECT_NEAR(S_HungerManager::currentHungerLevel, std::get<float>(saved.at("lastHungerLevel")), 1e-5f);
-    EXPECT_NEAR(S_WCManager::currentWcLevel, std::get<float>(saved.at("lastWcLevel")), 1e-5f);
-    EXPECT_NEAR(S_SleepManager::currentSleepLevel, std::get<float>(saved.at("lastSleepLevel")), 1e-5f);
-    EXPECT_FALSE(S_SleepManager::isSleeping);
+    ExpectSame(HouseNow::Read(), atQuit, 1e-5f);
     EXPECT_FALSE(engine::SettingsStore::HasKey("PetName"));
     harness->Restart(true);
   }
@@ -401,14 +407,9 @@ TEST_F(TutorialTest, LeftHalfWayTheRealGameIsAsItWasAlsoAfterARestart) {
 TEST_F(TutorialTest, TheRealGameIsAsItWasAfterTheTutorial) {
   StartHouse();
   harness->Seconds(3);  // a few ticks: the meters move and are saved
-  const int coins = CoinAndLevelManager::totalCoins, gems = CoinAndLevelManager::totalGems;
-  const int level = CoinAndLevelManager::currentLevel.level, xp = CoinAndLevelManager::xp;
+  const HouseNow was = HouseNow::Read();
   OpenTutorial();
   const auto before = Stored();
-  const float happiness = engine::SettingsStore::GetFloat("lastHappinesLevel");
-  const float hunger = engine::SettingsStore::GetFloat("lastHungerLevel");
-  const float wc = engine::SettingsStore::GetFloat("lastWcLevel");
-  const float sleep = engine::SettingsStore::GetFloat("lastSleepLevel");
 
   WalkToTheBedroom();
   SleepAndWake();
@@ -423,15 +424,7 @@ TEST_F(TutorialTest, TheRealGameIsAsItWasAfterTheTutorial) {
   harness->Frames(3);
   ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Main));
   ASSERT_EQ(S_TimeManager::minutesSinceLastStart, 0) << "the walk took under half a minute: no time away to count";
-  EXPECT_EQ(CoinAndLevelManager::totalCoins, coins);
-  EXPECT_EQ(CoinAndLevelManager::totalGems, gems);
-  EXPECT_EQ(CoinAndLevelManager::currentLevel.level, level);
-  EXPECT_EQ(CoinAndLevelManager::xp, xp);
-  EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, happiness);
-  EXPECT_FLOAT_EQ(S_HungerManager::currentHungerLevel, hunger);
-  EXPECT_FLOAT_EQ(S_WCManager::currentWcLevel, wc);
-  EXPECT_FLOAT_EQ(S_SleepManager::currentSleepLevel, sleep);
-  EXPECT_FALSE(S_SleepManager::isSleeping);
+  ExpectSame(HouseNow::Read(), was);
 }
 
 }  // namespace
