@@ -7,9 +7,9 @@
 
 #include <functional>
 
+#include "bench/house_boot.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "bench/house_boot.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/window.hpp"
