@@ -8,15 +8,19 @@
 // Counters per measured step (s1_, s2_, ...):
 //   open_ms          from the tap until the screen is fully drawn, at the game's 60 frames a second (a frame
 //                    shorter than 1/60 s counts as 1/60 s): how long the player waits for it
-//   longest_ms       the longest frame's wall time from the tap on
+//   longest_ms       the longest frame's wall time from the tap on, until its pixels are drawn
+//   engine_longest_ms  the window's own statistics: the longest frame's work on the game's thread
 //   longest_cpu_ms   the same in CPU time of the process (all threads; steadier on a loaded machine)
 //   undrawn          frames left undrawn while their pictures got ready
 // and rss_mb / rss_peak_mb for the process at the end.
-// PETNOOK_BENCH_HEADLESS=1 runs the same without a window (nothing is drawn: only the game's own work).
+// PETNOOK_BENCH_HEADLESS=1 runs the same without a window (nothing is drawn: only the game's own work);
+// PETNOOK_BENCH_FRAMES=1 lists each step's first frames on standard error; PETNOOK_BENCH_SHOTS=DIR saves
+// each measured screen once drawn, to compare what the player sees.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -69,11 +73,20 @@ struct Frame {
   bool drawn = false;
 };
 
+// A frame counts until its pixels are drawn: the software GL renderer draws after the frame's calls return, so
+// reading one pixel back waits for it (a picture's first draw costs it more than the upload itself).
 Frame runFrame() {
   const double wall0 = wallSeconds(), cpu0 = processCpuSeconds();
   const int64_t drawn = engine::Window::stats().framesDrawn;
   engine::Window::Frame(kFrame);
-  return {wallSeconds() - wall0, processCpuSeconds() - cpu0, engine::Window::stats().framesDrawn > drawn};
+  const bool wasDrawn = engine::Window::stats().framesDrawn > drawn;
+  if (wasDrawn && !headless()) {
+    Uint32 px = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(engine::Window::renderer()->sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    benchmark::DoNotOptimize(px);
+  }
+  return {wallSeconds() - wall0, processCpuSeconds() - cpu0, wasDrawn};
 }
 
 bool tap(const std::string& step, std::vector<Frame>& frames, std::string& why) {
@@ -119,7 +132,7 @@ bool boot(benchmark::State& state, const Display& display) {
   return false;
 }
 
-void firstOpening(benchmark::State& state, const Steps& steps) {
+void firstOpening(benchmark::State& state, const std::string& name, const Steps& steps) {
   const Display display;
   if (!boot(state, display)) {
     EndProcess(false);
@@ -133,6 +146,7 @@ void firstOpening(benchmark::State& state, const Steps& steps) {
       if (leading) step.erase(0, 1);
       std::vector<Frame> frames;
       std::string why;
+      engine::Window::ResetStats();
       if (!tap(step, frames, why)) {
         state.SkipWithError((step + ": " + why).c_str());
         break;
@@ -140,6 +154,10 @@ void firstOpening(benchmark::State& state, const Steps& steps) {
       // Two seconds of game time: long enough for a panel's slide and the next pictures it brings.
       for (int i = 0; i < 120; ++i) frames.push_back(runFrame());
       if (leading) continue;
+      if (std::getenv("PETNOOK_BENCH_FRAMES"))
+        for (size_t i = 0; i < frames.size() && i < 12; ++i)
+          std::fprintf(stderr, "%s frame %zu: %.1f ms, cpu %.1f ms, %s\n", step.c_str(), i, 1000 * frames[i].wall,
+                       1000 * frames[i].cpu, frames[i].drawn ? "drawn" : "undrawn");
       size_t lastUndrawn = 0;
       int undrawn = 0;
       double longest = 0, longestCpu = 0;
@@ -155,8 +173,11 @@ void firstOpening(benchmark::State& state, const Steps& steps) {
       double open = 0;
       for (size_t i = 0; i <= std::min(lastUndrawn, frames.size() - 1); ++i) open += std::max<double>(kFrame, frames[i].wall);
       const std::string s = "s" + std::to_string(++measured) + "_";
+      if (const char* dir = std::getenv("PETNOOK_BENCH_SHOTS"); dir && !headless())
+        engine::Window::SaveScreenshot(std::string(dir) + "/" + name + "_" + s + "drawn.png");
       state.counters[s + "open_ms"] = 1000.0 * open;
       state.counters[s + "longest_ms"] = 1000.0 * longest;
+      state.counters[s + "engine_longest_ms"] = 1000.0 * engine::Window::stats().longestFrameSeconds;
       state.counters[s + "longest_cpu_ms"] = 1000.0 * longestCpu;
       state.counters[s + "undrawn"] = undrawn;
     }
@@ -168,14 +189,20 @@ void firstOpening(benchmark::State& state, const Steps& steps) {
 }
 }  // namespace
 
-BENCHMARK_CAPTURE(firstOpening, shop, Steps{"=click GoToKitchen", "tap kitchen_fridge", "click ShowFruits"})->Iterations(1);
-BENCHMARK_CAPTURE(firstOpening, mixer, Steps{"=click GoToKitchen", "click ShowMixerMenu"})->Iterations(1);
-BENCHMARK_CAPTURE(firstOpening, furniture, Steps{"click ShowAdaptLookMenuLivingroom", "click ManageLivingroom_Chair"})
+BENCHMARK_CAPTURE(firstOpening, shop, "shop", Steps{"=click GoToKitchen", "tap kitchen_fridge", "click ShowFruits"})->Iterations(1);
+// Every list a new player can open, one after the other, and the fruits' second page.
+BENCHMARK_CAPTURE(firstOpening, shop_lists, "shop_lists",
+                  Steps{"=click GoToKitchen", "=tap kitchen_fridge", "click ShowFruits", "click MoveToNext",
+                        "click CloseSpecificCategoryDisplay", "click ShowVegetables", "click MoveToNext",
+                        "click CloseSpecificCategoryDisplay", "click ShowPotions"})
     ->Iterations(1);
-BENCHMARK_CAPTURE(firstOpening, wardrobe, Steps{"click ShowAdaptAssetPanel", "click AdaptHats"})->Iterations(1);
-BENCHMARK_CAPTURE(firstOpening, hub, Steps{"click ShowMiniGamesMenu"})->Iterations(1);
-BENCHMARK_CAPTURE(firstOpening, kitchen, Steps{"click GoToKitchen"})->Iterations(1);
-BENCHMARK_CAPTURE(firstOpening, toilet, Steps{"click GoToToalet", "tap toaletbathFront"})->Iterations(1);
-BENCHMARK_CAPTURE(firstOpening, bedroom, Steps{"click GoToBedroom"})->Iterations(1);
-BENCHMARK_CAPTURE(firstOpening, recording, Steps{"click GoToRecordingRoom"})->Iterations(1);
-BENCHMARK_CAPTURE(firstOpening, makeup, Steps{"click GoToMakeUpRoom"})->Iterations(1);
+BENCHMARK_CAPTURE(firstOpening, mixer, "mixer", Steps{"=click GoToKitchen", "click ShowMixerMenu"})->Iterations(1);
+BENCHMARK_CAPTURE(firstOpening, furniture, "furniture", Steps{"click ShowAdaptLookMenuLivingroom", "click ManageLivingroom_Chair"})
+    ->Iterations(1);
+BENCHMARK_CAPTURE(firstOpening, wardrobe, "wardrobe", Steps{"click ShowAdaptAssetPanel", "click AdaptHats"})->Iterations(1);
+BENCHMARK_CAPTURE(firstOpening, hub, "hub", Steps{"click ShowMiniGamesMenu"})->Iterations(1);
+BENCHMARK_CAPTURE(firstOpening, kitchen, "kitchen", Steps{"click GoToKitchen"})->Iterations(1);
+BENCHMARK_CAPTURE(firstOpening, toilet, "toilet", Steps{"click GoToToalet", "tap toaletbathFront"})->Iterations(1);
+BENCHMARK_CAPTURE(firstOpening, bedroom, "bedroom", Steps{"click GoToBedroom"})->Iterations(1);
+BENCHMARK_CAPTURE(firstOpening, recording, "recording", Steps{"click GoToRecordingRoom"})->Iterations(1);
+BENCHMARK_CAPTURE(firstOpening, makeup, "makeup", Steps{"click GoToMakeUpRoom"})->Iterations(1);

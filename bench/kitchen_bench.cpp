@@ -27,14 +27,6 @@ bool openWindow(benchmark::State& state) {
   return false;
 }
 
-// The house on a memory store, in the kitchen, its pictures on the GPU.
-KitchenShopScript* bootKitchen() {
-  bench::BootHouse();
-  LevelManagerScript::Instance->GoToKitchen();
-  for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(kFrame);
-  return KitchenShopScript::Instance;
-}
-
 // A frame, waited for until it is drawn (reading one pixel waits for the GPU).
 void drawnFrame() {
   engine::Engine::RunFrame(kFrame);
@@ -43,6 +35,16 @@ void drawnFrame() {
   SDL_Rect one{0, 0, 1, 1};
   SDL_RenderReadPixels(engine::Window::renderer()->sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
   benchmark::DoNotOptimize(px);
+}
+
+// The house on a memory store, in the kitchen, its pictures on the GPU.
+KitchenShopScript* bootKitchen() {
+  bench::BootHouse();
+  LevelManagerScript::Instance->GoToKitchen();
+  // Each waited for: frames never waited for leave the software renderer's work to the first measured one
+  // (its first iteration then took 0.2 to 0.9 s, a pause no player meets).
+  for (int i = 0; i < 30; ++i) drawnFrame();
+  return KitchenShopScript::Instance;
 }
 
 void closeKitchen() {
