@@ -137,7 +137,7 @@ void KitchenShopScript::ShowDrinks() { OpenCategory(FoodList::Drinks); }
 
 void KitchenShopScript::OpenCategory(FoodList list) {
   const FoodListInfo& info = InfoOf(list);
-  ui::SetText(categoryName, TextManager::setLng ? TextManager::GetText(info.label) : std::string(info.label));
+  ui::SetText(categoryName, TextManager::Shown(info.label));
   importedFood = &List(list);
   requiredLevelToUse = info.level;
   ui::SetActive(categories, false);

@@ -196,7 +196,7 @@ void MixerMenuScript::Landed() {
   objectMoving = false;
   if (!madeItem) return;
   if (CoinAndLevelManager::totalCoins < price) {
-    SharedPopups::Notify("Sorry, you dont have enought coins to make this item!");
+    SharedPopups::Notify(kNotEnoughCoins);
     lockedSound();
     Invoke("SetMealsBackToDefaultState", 0.5f);
     return;

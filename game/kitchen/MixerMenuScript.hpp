@@ -62,6 +62,7 @@ class MixerMenuScript : public engine::Component {
   int ctrl = 0;
 
   static constexpr float kShrinkDistance = 100;
+  static constexpr const char* kNotEnoughCoins = "Sorry, you dont have enought coins to make this item!";
 
   void Awake() override;
   void Update() override;

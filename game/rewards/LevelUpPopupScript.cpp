@@ -14,6 +14,7 @@
 #include "game/rewards/LevelUpSceneScript.hpp"
 #include "game/rewards/RewardSounds.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/TextManager.hpp"
 #include "game/uikit/Panels.hpp"
 #include "game/uikit/UiBits.hpp"
 
@@ -158,7 +159,7 @@ void LevelUpPopupScript::FillSlot(const Category& c, int index, const std::strin
   });
   button->onClick.AddListener([] { reward_sounds::Click(); });
   button->onClick.AddListener([this] { Destroy(); });
-  ui::SetText(at(itemNameDisplays, ctrl), name);
+  ui::SetText(at(itemNameDisplays, ctrl), TextManager::Shown(name));
   if (engine::ui::Image* picture = at(itemPictures, ctrl)) {
     const UnlockScreen& s = screenOf(c);
     engine::SpritePtr sprite = s.Live() && s.picture ? s.picture(c.openEntry, index) : nullptr;

@@ -14,6 +14,7 @@
 #include "game/rewards/PopupReferences.hpp"
 #include "game/rewards/RewardSounds.hpp"
 #include "game/shell/AdManager.hpp"
+#include "game/shell/TextManager.hpp"
 
 namespace petnook {
 using engine::Debug;
@@ -21,9 +22,6 @@ using engine::GameObject;
 using engine::ui::Button;
 
 namespace {
-constexpr const char* kNotEnoughGems = "Sorry, you dont have enought gems to buy this item!";
-constexpr const char* kNotEnoughCoins = "Sorry, you dont have enought coins to buy this item!";
-constexpr const char* kVideoFailed = "Something went wrong while you were watching video";
 constexpr float kVideoCheckDelay = 1.0f;
 
 GameObject* mainCanvas() {
@@ -107,7 +105,9 @@ engine::SpritePtr PopUpManagerScript::CurrencySprite(bool gems) const { return g
 void PopUpManagerScript::ShowNotificationPopup(const std::string& message) {
   PopupReferences* r = Place(notificationPopup, newNotificationPopup, true);
   if (!r) return;
-  ui::SetText(r->firstText, message);
+  // A message with an entry in the language files shows its translation; one made up of details (a damaged
+  // file's reason) has none and shows as it is.
+  ui::SetText(r->firstText, TextManager::Shown(message));
   wire(r->okButton, [this] { CloseNotificationPoup(); });
 }
 
@@ -123,7 +123,7 @@ void PopUpManagerScript::ShowAdaptLookShopPopup(const std::string& itemName, con
   Debug::Log(std::to_string(itemPrice));
   PopupReferences* r = Place(adaptLookShopPopup, newAdaptLookShopPopup, false);
   if (!r) return;
-  ui::SetText(r->firstText, itemName);
+  ui::SetText(r->firstText, TextManager::Shown(itemName));
   ui::SetText(r->secondText, price);
   wire(r->noButton, [this] { CloseAdaptLookShopPopup(); });
   if (r->currencyDisplay) r->currencyDisplay->sprite = CurrencySprite(useGems);
@@ -138,7 +138,7 @@ void PopUpManagerScript::ShowLevelNotHighEnoughToBuy(const std::string& itemName
   itemPrice = price;
   PopupReferences* r = Place(levleNotHightEnoughPopup, newlevleNotHightEnoughPopup, false);
   if (!r) return;
-  ui::SetText(r->firstText, itemName);
+  ui::SetText(r->firstText, TextManager::Shown(itemName));
   ui::SetText(r->secondText, levelRequired);
   ui::SetText(r->thirdText, std::to_string(price));
   if (r->currencyDisplay) r->currencyDisplay->sprite = CurrencySprite(useGems);

@@ -39,6 +39,11 @@ class PopUpManagerScript : public engine::Component, public SharedPopups {
 
   static inline PopUpManagerScript* Instance = nullptr;
 
+  // The notifications every shop and video shares; each is also the key of its translation.
+  static constexpr const char* kNotEnoughGems = "Sorry, you dont have enought gems to buy this item!";
+  static constexpr const char* kNotEnoughCoins = "Sorry, you dont have enought coins to buy this item!";
+  static constexpr const char* kVideoFailed = "Something went wrong while you were watching video";
+
   // ---- designer settings ----
   engine::SpritePtr coinSprite, diamondSprite;
   engine::Template adaptLookShopPopup, notificationPopup, levleNotHightEnoughPopup, baloonPopup;

@@ -17,6 +17,7 @@
 #include "game/rooms/WardrobeCatalogue.hpp"
 #include "game/shell/AdManager.hpp"
 #include "game/shell/NativeADControl.hpp"
+#include "game/shell/TextManager.hpp"
 
 namespace petnook {
 using engine::GameObject;
@@ -300,7 +301,7 @@ void AssetManagerScript::ProcesImport(int id) {
   itemIdBeforeChange = worn;
   for (int k = 0; k < n; ++k) {
     TextureAsset& a = list[static_cast<size_t>(k)];
-    ui::SetText(at(assetNameDisplays, k), a.Name);
+    ui::SetText(at(assetNameDisplays, k), TextManager::Shown(a.Name));
     ui::SetText(at(reqLvltDisplays, k), std::to_string(a.lvlRequired));
     if (engine::ui::Image* icon = at(currencyDisplays, k))
       icon->sprite = shop::SoldForGems(a.gems) ? gemSprite : coinSprite;

@@ -17,6 +17,7 @@
 #include "game/rooms/Shop.hpp"
 #include "game/shell/AdManager.hpp"
 #include "game/shell/NativeADControl.hpp"
+#include "game/shell/TextManager.hpp"
 
 namespace petnook {
 using engine::GameObject;
@@ -362,7 +363,7 @@ void InventoryManager::ProcessImport() {
   const int n = ListSize();
   for (int k = 0; k < n && static_cast<size_t>(k) < itemDisplays.size(); ++k) {
     const Item& it = (*importedList)[static_cast<size_t>(k)];
-    ui::SetText(at(itemNames, k), it.name);
+    ui::SetText(at(itemNames, k), TextManager::Shown(it.name));
     ui::SetText(at(reqLevelDisplays, k), std::to_string(it.levelUnlock));
     if (engine::ui::Image* icon = at(currencyDisplays, k)) icon->sprite = shop::SoldForGems(it.gems) ? gemSprite : coinSprite;
     ui::SetText(at(itemPrices, k), std::to_string(shownPrice(it)));

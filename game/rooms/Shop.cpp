@@ -45,8 +45,7 @@ void OfferPurchase(const std::string& name, int price, int gems) {
   PopUpManagerScript* popups = PopUpManagerScript::Instance;
   if (!popups) return;
   if (balance < shown)
-    popups->ShowNotificationPopup(useGems ? "Sorry, you dont have enought gems to buy this item!"
-                                          : "Sorry, you dont have enought coins to buy this item!");
+    popups->ShowNotificationPopup(useGems ? PopUpManagerScript::kNotEnoughGems : PopUpManagerScript::kNotEnoughCoins);
   else
     popups->ShowAdaptLookShopPopup(name, std::to_string(shown), useGems);
 }

@@ -90,6 +90,8 @@ void TextManager::SetLanguage(std::string_view lang) {
 
 bool TextManager::LoadLanguage(std::string_view filename) { return load(filename) == LoadOutcome::Loaded; }
 
+std::string TextManager::Shown(std::string_view key) { return setLng ? GetText(key) : std::string(key); }
+
 std::string TextManager::GetText(std::string_view key) {
   if (textTable) {
     auto it = textTable->find(key);

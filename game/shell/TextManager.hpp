@@ -44,6 +44,8 @@ class TextManager : public engine::Component {
   // The translation of `key`; the key itself when no table is loaded, the key is missing or its
   // translation is empty.
   static std::string GetText(std::string_view key);
+  // What a label that code fills shows for `key`: its translation while a language is in use, else the key.
+  static std::string Shown(std::string_view key);
 
   // ---- the file format ----
 

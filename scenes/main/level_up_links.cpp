@@ -2,13 +2,16 @@
 
 #include <string_view>
 
+#include "engine/core/game_object.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/rewards/LevelUpPopupScript.hpp"
 #include "game/rewards/LevelUpSceneScript.hpp"
 #include "game/rewards/RewardTemplates.hpp"
 #include "game/rooms/AssetManagerScript.hpp"
 #include "game/rooms/InventoryManager.hpp"
+#include "game/rooms/WardrobeLooks.hpp"
 
 namespace petnook::level_up {
 namespace {
@@ -29,6 +32,21 @@ const WardrobeRow* wardrobeRow(std::string_view op) {
   for (const WardrobeRow& r : kWardrobe)
     if (r.operation == op) return &r;
   return nullptr;
+}
+
+// What the entry itself looks like: a suit's or a fur's body, an eye, a hat's or glasses' picture (the
+// one its texture gives, else its model's own).
+engine::SpritePtr entryPicture(W category, const TextureAsset& a) {
+  if (!a.texture.empty()) return engine::Sprite::Load("art/" + wardrobe_looks::CheckedPicture(category, a.texture));
+  if (!a.model || !wardrobe_looks::HasModels(category)) return nullptr;
+  // A model is an object made from its template: made under a hidden holder, it never wakes or draws.
+  engine::GameObject* holder = engine::GameObject::Create("wardrobePictureProbe");
+  holder->SetActive(false);
+  engine::GameObject* model = a.model(holder->transform());
+  const auto* sr = model ? model->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+  engine::SpritePtr picture = sr ? sr->sprite : nullptr;
+  engine::Destroy(holder);
+  return picture;
 }
 
 int furnishingCategory(std::string_view op) {
@@ -72,9 +90,13 @@ UnlockScreen wardrobeScreen(AssetManagerScript& w) {
     const WardrobeRow* r = wardrobeRow(op);
     return r ? &AssetManagerScript::Counter(r->category) : nullptr;
   };
-  s.picture = [](std::string_view op, int) -> engine::SpritePtr {
+  s.picture = [&w](std::string_view op, int index) -> engine::SpritePtr {
     const WardrobeRow* r = wardrobeRow(op);
-    return r ? engine::Sprite::Load(r->icon) : nullptr;
+    if (!r) return nullptr;
+    const auto& list = w.lists[static_cast<size_t>(r->category)];
+    const engine::SpritePtr own =
+        index >= 0 && static_cast<size_t>(index) < list.size() ? entryPicture(r->category, list[static_cast<size_t>(index)]) : nullptr;
+    return own && !own->isPlaceholder() ? own : engine::Sprite::Load(r->icon);
   };
   s.newItemsChanged = [&w] {
     w.RefreshNewItemDisplays();

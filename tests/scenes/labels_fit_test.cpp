@@ -17,7 +17,11 @@
 #include "engine/ui/text.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "game/core/SceneId.hpp"
+#include "game/kitchen/MixerMenuScript.hpp"
+#include "game/rooms/WardrobeCatalogue.hpp"
 #include "game/minigames/knifehit/KnifeMainScript.hpp"
+#include "game/rewards/PopUpManagerScript.hpp"
+#include "game/rewards/PopupReferences.hpp"
 #include "game/shell/TextManager.hpp"
 #include "game/shell/tx_LOC.hpp"
 #include "tests/scenes/house_fixture.hpp"
@@ -181,6 +185,16 @@ TEST_F(LabelsFitTest, EveryTranslatedTextIsInEveryLanguage) {
   });
   // Words a banner picks while the game runs.
   for (const char* word : KnifeMainScript::kLevelUpTexts) texts.emplace(word, "KnifeHit, level banner");
+  // The notifications the shops, the mixer and the videos share.
+  for (const char* message : {PopUpManagerScript::kNotEnoughGems, PopUpManagerScript::kNotEnoughCoins,
+                              PopUpManagerScript::kVideoFailed, MixerMenuScript::kNotEnoughCoins})
+    texts.emplace(message, "notification");
+  // The names of what the shops sell, shown in the browsers, the buy popups and the level-up popup.
+  for (int i = 0; i < JsonParserScript::kListCount; ++i)
+    for (const Item& item : JsonParserScript::List(i)) texts.emplace(item.name, "furnishing");
+  ASSERT_TRUE(WardrobeCatalogue::Load());
+  for (const auto& list : WardrobeCatalogue::Lists())
+    for (const TextureAsset& asset : list) texts.emplace(asset.Name, "wardrobe");
   ASSERT_GT(texts.size(), 100u);
 
   ASSERT_TRUE(TextManager::LoadLanguage("local_en"));
@@ -202,6 +216,30 @@ TEST_F(LabelsFitTest, EveryTranslatedTextIsInEveryLanguage) {
     if (!missing.empty()) problems += language + ":\n" + missing;
   }
   EXPECT_TRUE(problems.empty()) << problems;
+}
+
+// A notification shows its message in the chosen language; one without an entry (a damaged file's details)
+// shows as it came.
+TEST_F(LabelsFitTest, ANotificationSpeaksTheChosenLanguage) {
+  ASSERT_TRUE(TextManager::LoadLanguage("local_de"));
+  TextManager::setLng = true;
+  StartHouse();
+  ASSERT_NE(PopUpManagerScript::Instance, nullptr);
+  const std::string translation = TextManager::GetText(PopUpManagerScript::kNotEnoughCoins);
+  ASSERT_NE(translation, PopUpManagerScript::kNotEnoughCoins);
+  for (const auto& [message, shown] : std::vector<std::pair<std::string, std::string>>{
+           {PopUpManagerScript::kNotEnoughCoins, translation}, {"The wardrobe cannot open: x", "The wardrobe cannot open: x"}}) {
+    PopUpManagerScript::Instance->ShowNotificationPopup(message);
+    harness->Frames(2);
+    GameObject* popup = Find("notificationPopup(Clone)");
+    if (!popup) popup = Find("notificationPopup");
+    ASSERT_NE(popup, nullptr);
+    const auto* refs = popup->GetComponent<PopupReferences>();
+    ASSERT_TRUE(refs && refs->firstText);
+    EXPECT_EQ(refs->firstText->text, shown);
+    PopUpManagerScript::Instance->CloseNotificationPoup();
+    harness->Frames(30);
+  }
 }
 
 // The rating prompt speaks the chosen language, every line of it.

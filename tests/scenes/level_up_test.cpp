@@ -13,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/window.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/rewards/LevelUpPopupScript.hpp"
 #include "game/rewards/LevelUpSceneScript.hpp"
@@ -133,6 +134,14 @@ TEST_F(LevelUpTest, ReachingLevelTwoThePetJumpsFromOneToTwoAndThePopupMarksWhatI
   EXPECT_EQ(M::totalCoins, coins + M::currentLevel.coinBonus);  // paid by the level-up, not the popup
   // Level 2 unlocks blue eyes, a beanie and the pirate outfit: a slot and a new item each.
   EXPECT_EQ(Slots(), (std::vector<std::string>{"Blue Eyes", "Mint Beanie", "Pirate"}));
+  // Each slot shows the item itself, not its category's icon.
+  const char* pictures[] = {"art/pet/eyes/blue", "art/pet/hats/beanie", "art/pet/outfits/pirate/suit"};
+  for (int i = 0; i < 3; ++i) {
+    const engine::SpritePtr shown = Popup()->itemPictures.at(static_cast<size_t>(i))->sprite;
+    ASSERT_NE(shown, nullptr) << pictures[i];
+    EXPECT_EQ(shown->texture, engine::Sprite::Load(pictures[i])->texture) << pictures[i];
+    EXPECT_FALSE(shown->isPlaceholder()) << pictures[i];
+  }
   // Its appearance called the whoosh five times, of which the last three (a slot each) sound.
   EXPECT_EQ(Popup()->timesCalled, 5);
   EXPECT_EQ(Popup()->timesToskip, 2);
