@@ -3,14 +3,14 @@
 // scenario runner makes it; after it, frames run back to back, each asked to draw, until the screen is fully
 // drawn (a window frame whose new pictures are not ready stays undrawn, the last one left on screen).
 // Without a display the benchmark starts an Xvfb of its own. Run one opening per process to see its first
-// time: --benchmark_filter=BM_FirstOpening/shop$
+// time: --benchmark_filter=firstOpening/shop/
 //
 // Counters per measured step (s1_, s2_, ...):
 //   open_ms          from the tap until the screen is fully drawn, at the game's 60 frames a second (a frame
 //                    shorter than 1/60 s counts as 1/60 s): how long the player waits for it
 //   longest_ms       the longest frame's wall time from the tap on, until its pixels are drawn
-//   engine_longest_ms  the window's own statistics: the longest frame's work on the game's thread
 //   longest_cpu_ms   the same in CPU time of the process (all threads; steadier on a loaded machine)
+//   engine_longest_ms  the window's own statistics: the longest frame's work on the game's thread
 //   undrawn          frames left undrawn while their pictures got ready
 // and rss_mb / rss_peak_mb for the process at the end.
 // PETNOOK_BENCH_HEADLESS=1 runs the same without a window (nothing is drawn: only the game's own work);
@@ -74,7 +74,7 @@ struct Frame {
 };
 
 // A frame counts until its pixels are drawn: the software GL renderer draws after the frame's calls return, so
-// reading one pixel back waits for it (a picture's first draw costs it more than the upload itself).
+// reading one pixel back waits for it.
 Frame runFrame() {
   const double wall0 = wallSeconds(), cpu0 = processCpuSeconds();
   const int64_t drawn = engine::Window::stats().framesDrawn;
