@@ -24,6 +24,7 @@
 #include "game/minigames/droptheball/UpMovingBalls.hpp"
 #include "game/minigames/foodsorting/FoodSortingMain.hpp"
 #include "game/minigames/football/FootballBallScript.hpp"
+#include "game/minigames/football/FootballPlayerScript.hpp"
 #include "game/minigames/football/FootballScript.hpp"
 #include "game/minigames/foodsorting/MovingObj.hpp"
 #include "game/minigames/geometryrunner/GeometryDashMain.hpp"
@@ -109,15 +110,22 @@ static void BM_FootballFastBall(benchmark::State& state) {
   for (const char* goal : {"LeftGoal", "RightGoal"})
     engine::GameObject::Find(goal)->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
   engine::Rigidbody2D* ball = FootballBallScript::thisBody;
-  const float x = static_cast<float>(engine::Screen::width) * 0.8f, midY = static_cast<float>(engine::Screen::height) * 0.5f;
+  // The finger goes down on the player's paddle, as it must to take it.
+  const engine::Vector3 paddle = engine::Camera::main()->WorldToScreenPoint(FootballScript::Instance->playerOne->transform()->position());
+  const float x = paddle.x, midY = paddle.y;
   engine::Input::Queue(engine::InputEvent::Down({x, midY}));
   int frame = 0;
+  float lowest = 0, highest = 0;
   for (auto _ : state) {
     if (ball->velocity().magnitude() < 20) ball->SetVelocity(engine::Vector2{-0.8f, 0.6f} * FootballBallScript::kMaxSpeed);
     const float y = midY + midY * 0.7f * std::sin(static_cast<float>(frame++) * 0.08f);
     engine::Input::Queue(engine::InputEvent::Moved({x, y}));
     DrawnFrame();
+    const float paddleY = FootballScript::Instance->playerOne->transform()->position().y;
+    lowest = std::min(lowest, paddleY);
+    highest = std::max(highest, paddleY);
   }
+  state.counters["paddleSweep"] = highest - lowest;  // the finger really drives the paddle
   state.counters["goals"] = FootballScript::p1Score + FootballScript::p2Score;
   state.counters["landscape"] = engine::Screen::width > engine::Screen::height ? 1 : 0;
   CountDrawing(state);

@@ -171,8 +171,7 @@ void buildRoomButtons(GameObject* canvas, TutorialScript& t) {
   GameObject* kitchen = task(t.kitchenCtrl, 1);
   bubble(kitchen, {100, 190, 520, 84}, "Drag the apple to the cat's mouth");
   hand(kitchen, false, 480, 720, {-150, 30}, 1.6f);  // from the apple toward the mouth
-  GameObject* toilet = task(t.toaletCtrl, 2);
-  bubble(toilet, {100, 150, 520, 84}, "Wait until the cat is done");
+  task(t.toaletCtrl, 2);  // nothing to do behind the door: its bar fills by itself
   GameObject* bedroom = task(t.bedroomCtrl, 3);
   GameObject* card = bubble(bedroom, {60, 440, 480, 84}, "Tap the lamp to turn off the light",
                             tutorial::kLampOffLine)->transform()->parent()->gameObject();
@@ -221,7 +220,7 @@ void buildNaming(GameObject* canvas, TutorialScript& t) {
   auto* nameBox = Sliced(t.renamePetMenu, "inputFieldText", "art/ui/panel_inset", {150, 520, 420, 100}, 32, 32, 32, 32);
   auto* field = nameBox->gameObject()->AddComponent<engine::ui::InputField>();
   field->textComponent = Label(nameBox->gameObject(), "Text", "", {24, 10, 372, 80}, 36, kInk, engine::TextAnchor::MiddleCenter, true);
-  field->characterLimit = 16;
+  field->characterLimit = 14;  // as the settings menu's field, which shows and edits the same name
   field->onEndEdit.AddListener([&t](const std::string&) { t.ActivateSaveNameHand(); });
   t.inputFieldText = field;
 

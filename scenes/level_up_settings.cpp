@@ -1,6 +1,7 @@
 #include "scenes/level_up_settings.hpp"
 
-#include "engine/core/scene.hpp"
+#include <iterator>
+
 #include "engine/ui/input_field.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
@@ -92,8 +93,12 @@ void namePanel(GameObject* panel, SettingsMenuScript& m) {
   Translated(Label(p, "Title", "CHANGE NAME", {80, 190, 560, 60}, 38, kInk, TextAnchor::MiddleCenter, true));
   auto* box = Sliced(p, "inputFieldText", "art/ui/panel_inset", {100, 270, 520, 100}, 32, 32, 32, 32);
   auto* field = box->gameObject()->AddComponent<engine::ui::InputField>();
-  field->characterLimit = 14;
+  field->characterLimit = SettingsMenuScript::kLongestPetName;
   auto* text = Label(box->gameObject(), "Text", "", {24, 10, 472, 80}, 40, kInk, TextAnchor::MiddleCenter, true);
+  // The longest name of wide letters shrinks to stay in the box, as it does on the name label.
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 18;
+  text->resizeTextMaxSize = 40;
   auto* hint = Translated(Label(box->gameObject(), "Placeholder", "Enter a new name", {24, 10, 472, 80}, 32,
                                 engine::Color::Hex(0xA0978D), TextAnchor::MiddleCenter, false));
   field->textComponent = text;
@@ -103,7 +108,7 @@ void namePanel(GameObject* panel, SettingsMenuScript& m) {
   wordButton(p, "SetNewPetName", "art/ui/button_green_wide", "SAVE", {240, 420, 240, 100}, [&m] { m.SetNewPetName(); });
 }
 
-void settingsPage(GameObject* panel, SettingsMenuScript& m, bool tutorial) {
+void settingsPage(GameObject* panel, SettingsMenuScript& m) {
   GameObject* p = page(panel, "settingsPanel");
   m.settingsPanel = p;
   heading(p, "SETTINGS");
@@ -130,12 +135,10 @@ void settingsPage(GameObject* panel, SettingsMenuScript& m, bool tutorial) {
       {"OpenSocialPage", "FOLLOW US", "art/ui/button_pink_wide", &SettingsMenuScript::OpenSocialPage},
       {"OpenPrivacyPolicy", "PRIVACY POLICY", "art/ui/button_grey_wide", &SettingsMenuScript::OpenPrivacyPolicy, kInk},
   };
-  // Two to a row; without the tutorial's scene the others close up, and a last one alone is centred.
-  const int count = tutorial ? 6 : 5;
-  for (int shown = 0; shown < count; ++shown) {
-    const Entry& e = entries[tutorial ? shown : shown + 1];
-    const bool alone = shown == count - 1 && count % 2 == 1;
-    const Box box{alone ? 210 : 50 + static_cast<float>(shown % 2) * 320, 436 + static_cast<float>(shown / 2) * 92, 300, 84};
+  // Two to a row.
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    const Entry& e = entries[i];
+    const Box box{50 + static_cast<float>(i % 2) * 320, 436 + static_cast<float>(i / 2) * 92, 300, 84};
     wordButton(p, e.name, e.sprite, e.caption, box, [&m, run = e.run] {
       m.PlayClickAudio();
       (m.*run)();
@@ -179,8 +182,7 @@ void BuildSettingsMenu(engine::GameObject* canvas, LevelUpSceneScript& scene) {
   m->bottomMenu = panel;
   tabs(panel, *m);
   petPage(panel, *m);
-  const bool tutorial = engine::SceneManager::IsRegistered(Index(SceneId::Tutorial));
-  settingsPage(panel, *m, tutorial);
+  settingsPage(panel, *m);
   languageMenu(panel, *m);
   namePanel(panel, *m);
   m->closeButton->SetActive(false);
@@ -199,7 +201,7 @@ void BuildSettingsMenu(engine::GameObject* canvas, LevelUpSceneScript& scene) {
   m->links.playToggle = [] {
     if (AudioManager::Instance) AudioManager::Instance->PlayToggleSound();
   };
-  if (tutorial) m->links.tutorialScene = Index(SceneId::Tutorial);
+  m->links.tutorialScene = Index(SceneId::Tutorial);
   scene.bottomMenu = panel;
   scene.settingsMenu = m;
 }

@@ -17,6 +17,7 @@ struct State {
   Vector2 position{};
   std::set<KeyCode> keysHeld, keysDown, keysUp;
   std::string text;
+  std::vector<KeyStroke> strokes;
   std::vector<Touch> touches;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
@@ -47,6 +48,7 @@ bool Input::GetKeyDown(KeyCode k) { return st().keysDown.count(k) > 0; }
 bool Input::GetKey(KeyCode k) { return st().keysHeld.count(k) > 0; }
 bool Input::GetKeyUp(KeyCode k) { return st().keysUp.count(k) > 0; }
 const std::string& Input::inputString() { return st().text; }
+const std::vector<KeyStroke>& Input::keyStrokes() { return st().strokes; }
 const std::vector<Touch>& Input::touches() { return st().touches; }
 
 namespace {
@@ -65,6 +67,7 @@ void Input::BeginFrame() {
   s.keysDown.clear();
   s.keysUp.clear();
   s.text.clear();
+  s.strokes.clear();
   std::erase_if(s.touches, [](const Touch& t) { return t.ended; });
   for (Touch& t : s.touches) t.began = false;
   bool pointerChanged = false;
@@ -83,13 +86,19 @@ void Input::BeginFrame() {
         break;
       case InputEvent::Type::PointerMove: s.position = e.position; break;
       case InputEvent::Type::KeyDown:
-        if (!s.keysHeld.count(e.key)) s.keysDown.insert(e.key);
+        if (!s.keysHeld.count(e.key)) {
+          s.keysDown.insert(e.key);
+          s.strokes.push_back({e.key, {}});
+        }
         s.keysHeld.insert(e.key);
         break;
       case InputEvent::Type::KeyUp:
         if (s.keysHeld.erase(e.key)) s.keysUp.insert(e.key);
         break;
-      case InputEvent::Type::Text: s.text += e.text; break;
+      case InputEvent::Type::Text:
+        s.text += e.text;
+        s.strokes.push_back({KeyCode::None, e.text});
+        break;
       // Fingers are not held to one change a frame: each is a pointer of its own.
       case InputEvent::Type::TouchDown:
         if (Touch* t = touchOf(s, e.finger)) t->position = e.position;
@@ -109,7 +118,10 @@ void Input::BeginFrame() {
   }
 }
 
-void Input::ConsumeKeyDown(KeyCode key) { st().keysDown.erase(key); }
+void Input::ConsumeKeyDown(KeyCode key) {
+  st().keysDown.erase(key);
+  std::erase_if(st().strokes, [key](const KeyStroke& k) { return k.key == key; });
+}
 
 void Input::Reset() {
   auto orientation = st().orientation;

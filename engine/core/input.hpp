@@ -45,6 +45,12 @@ class Screen {
   static void Reset();
 };
 
+// A key pressed or text typed this frame; text when `key` is None.
+struct KeyStroke {
+  KeyCode key = KeyCode::None;
+  std::string text;
+};
+
 // One finger on a touch screen, as of this frame. The first finger also drives the primary pointer (the
 // platform reports it as the mouse); games for several fingers at once read every touch here.
 struct Touch {
@@ -64,6 +70,9 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
   static const std::string& inputString();  // text typed this frame
+  // Every key press and piece of typed text of this frame in the order they came: a fast typist's
+  // keys can land several in one frame, the same key among them more than once.
+  static const std::vector<KeyStroke>& keyStrokes();
   static int touchCount() { return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0; }
   // Every finger on the screen this frame, in the order they were put down.
   static const std::vector<Touch>& touches();

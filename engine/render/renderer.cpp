@@ -8,11 +8,15 @@
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/letterbox.hpp"
 #include "engine/render/render_internal.hpp"
+#include "engine/render/retained_frame.hpp"
 
 namespace engine {
 namespace {
@@ -75,11 +79,17 @@ constexpr int kPageSize = 2048;
 // Pages after the first hold what didn't fit in it; smaller, they grow memory in smaller steps.
 constexpr int kMorePageSize = 1024;
 int pageSize(size_t index) { return index == 0 ? kPageSize : kMorePageSize; }
-constexpr int kTextBand = 640;   // rows at the bottom of the first page that hold rendered text
+// Rows at the bottom of the first page that hold rendered text: a screen's labels take a hundred or two;
+// the rest of the page holds pictures, so that fewer pages are needed.
+constexpr int kTextBand = 384;
 constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
-constexpr size_t kMaxPages = 3;  // 24 MB of packed pictures
+constexpr size_t kMaxPages = 2;  // 20 MB of packed pictures
 constexpr uint64_t kStartOverEveryMs = 10000;
 constexpr uint64_t kUnusedPictureMs = 20000;
+// Large pictures (of their own) are kept within this: past it, those not drawn for a while go at once,
+// least recently drawn first (a room left, the scene before), and are decoded again if shown again.
+constexpr size_t kOwnPictureBudget = 6u << 20;
+constexpr uint64_t kRecentlyDrawnMs = 500;
 constexpr uint64_t kUnreadPixelsMs = 30000;
 }  // namespace
 
@@ -147,11 +157,39 @@ struct Renderer::Impl {
     const int size = pageSize(pages.size());
     pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
     if (!pg.tex) return false;
+    Touched(pg.tex);
     SDL_SetTextureBlendMode(pg.tex, SDL_BLENDMODE_BLEND);
     pg.packer = render_internal::ShelfPacker(size, pages.empty() ? kPageSize - kTextBand : size);
     pages.push_back(pg);
     return true;
   }
+
+  // Frames composed in `retained` and copied to the window: a frame draws again only where its draws
+  // differ from the last one's (see retained_frame.hpp). Every SDL texture's pixels carry a version, so
+  // that a draw of a picture sent again (or of a page that started over) counts as changed.
+  bool retain = false;
+  SDL_Texture* retained = nullptr;
+  int retainedW = 0, retainedH = 0;
+  bool retainedValid = false;  // `retained` holds the last frame whole
+  render_internal::RetainedFrame record;
+  std::unordered_map<SDL_Texture*, uint64_t> pixelsVersion;
+  uint64_t nextPixelsVersion = 1;
+  void Touched(SDL_Texture* t) { pixelsVersion[t] = nextPixelsVersion++; }
+  void Destroy(SDL_Texture* t) {
+    pixelsVersion.erase(t);
+    SDL_DestroyTexture(t);
+  }
+  uint64_t VersionOf(SDL_Texture* t) const {
+    const auto it = pixelsVersion.find(t);
+    return it == pixelsVersion.end() ? 0 : it->second;
+  }
+  // The frame being drawn: listed for comparison, composing (its first geometry went out), into
+  // `retained`, and the rectangles it draws again in (none: all of it).
+  bool recording = false;
+  bool composing = false;
+  bool intoRetained = false;
+  std::vector<SDL_Rect> regions;
+  SDL_Color clearColor{0, 0, 0, 255};
 
   SDL_Texture* captureTarget = nullptr;
   int captureW = 0, captureH = 0;
@@ -209,6 +247,7 @@ Renderer::~Renderer() {
     if (e.own && e.tex) SDL_DestroyTexture(e.tex);
   for (auto& pg : impl_->pages) SDL_DestroyTexture(pg.tex);
   if (impl_->captureTarget) SDL_DestroyTexture(impl_->captureTarget);
+  if (impl_->retained) SDL_DestroyTexture(impl_->retained);
   g().alive.erase(id_);
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -281,8 +320,18 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, RenderBa
   }
   SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
   r->UpdateOutputMapping();
+  r->SetRetainedFrames(r->backend_ == RenderBackend::Accelerated);
   return r;
 }
+
+void Renderer::SetRetainedFrames(bool on) {
+  auto& im = *impl_;
+  im.retain = on && backend_ == RenderBackend::Accelerated;
+  im.retainedValid = false;
+  im.record.Forget();
+}
+
+void Renderer::RedrawWhole() { impl_->retainedValid = false; }
 
 const char* Renderer::driverName() const {
   SDL_RendererInfo info;
@@ -348,16 +397,95 @@ void Renderer::BeginFrame() {
   const SDL_Color c = toSDL(bg);
   const bool bars = std::lround(offsetX_) > 0 || std::lround(offsetY_) > 0 || std::lround(logicalW_ * scale_) < outW_ ||
                     std::lround(logicalH_ * scale_) < outH_;
-  // Clearing is far cheaper than covering the frame with a quad; with bars, they stay black.
-  if (bars) SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  else SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(sdl_);
+  // Clearing is far cheaper than covering the frame with a quad; with bars, they stay black. The clear
+  // waits for the first geometry (a frame that draws again only in places clears only those).
+  auto& im = *impl_;
+  im.clearColor = bars ? SDL_Color{0, 0, 0, 255} : SDL_Color{c.r, c.g, c.b, 255};
+  im.composing = false;
+  im.recording = im.retain && !im.capturing;
+  if (im.recording) {
+    // The frame itself is a draw: another clear colour or size changes all of it.
+    const int frameKey[] = {im.clearColor.r, im.clearColor.g, im.clearColor.b, outW_, outH_};
+    im.record.Add(render_internal::HashBytes(frameKey, sizeof frameKey),
+                  {0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
+  }
   PopClip();  // applies the frame's own clip
   if (bars) FillRect({0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)}, Color(bg.r, bg.g, bg.b, 1));
 }
 
+void Renderer::StartComposing(bool last) {
+  auto& im = *impl_;
+  im.composing = true;
+  im.intoRetained = false;
+  im.regions.clear();
+  if (im.recording && (!im.retained || im.retainedW != outW_ || im.retainedH != outH_)) {
+    if (im.retained) SDL_DestroyTexture(im.retained);
+    im.retained = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    im.retainedW = outW_;
+    im.retainedH = outH_;
+    im.retainedValid = false;
+    if (im.retained) {
+      SDL_SetTextureBlendMode(im.retained, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(im.retained, SDL_ScaleModeNearest);
+    } else {
+      Debug::Log(std::string("Drawing every frame whole: ") + SDL_GetError());
+      im.retain = im.recording = false;
+    }
+  }
+  auto clearAll = [&] {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, im.clearColor.r, im.clearColor.g, im.clearColor.b, 255);
+    SDL_RenderClear(sdl_);
+  };
+  if (!im.recording) {
+    clearAll();
+    return;
+  }
+  // A flush in the middle of the frame (pictures sent again) draws it whole: what follows is not known yet.
+  render_internal::FrameChange change;
+  change.whole = true;
+  if (last) {
+    im.recording = false;
+    change = im.record.End({0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
+  }
+  if (change.whole) {
+    // Most of the frame changes: drawn straight into the window, the retained picture left behind.
+    im.retainedValid = false;
+    clearAll();
+    return;
+  }
+  im.intoRetained = true;
+  SDL_SetRenderTarget(sdl_, im.retained);
+  if (!im.retainedValid) {
+    clearAll();
+    return;
+  }
+  for (const render_internal::PixelRect& r : change.regions)
+    im.regions.push_back({static_cast<int>(r.x0), static_cast<int>(r.y0), static_cast<int>(r.x1 - r.x0), static_cast<int>(r.y1 - r.y0)});
+  stats_.regions = static_cast<int>(im.regions.size());
+  stats_.unchanged = im.regions.empty();
+}
+
 void Renderer::EndFrame() {
-  Flush();
+  auto& im = *impl_;
+  Flush(true);
+  if (im.recording) {
+    // A flush in the middle of the frame drew it whole; the list still has to end, for the next frame.
+    im.recording = false;
+    im.record.End({0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
+  }
+  if (im.intoRetained) {
+    // The window shows a copy of the composed frame (a frame where nothing changed copies nothing).
+    SDL_SetRenderTarget(sdl_, nullptr);
+    if (!stats_.unchanged) {
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      SDL_RenderCopy(sdl_, im.retained, nullptr, nullptr);
+      stats_.pixels += static_cast<double>(outW_) * outH_ / (scale_ * scale_);
+    }
+    im.retainedValid = true;
+  }
+  im.intoRetained = false;
+  im.composing = false;
   DropUnusedPictures();
   clips_.clear();
   inFrame_ = false;
@@ -368,7 +496,7 @@ void Renderer::EndFrame() {
   if (impl_->frame % 60 == 0) {
     for (auto it = text.begin(); it != text.end();) {
       if (it->second.own && impl_->frame - it->second.lastFrame > 180) {
-        SDL_DestroyTexture(it->second.tex);
+        impl_->Destroy(it->second.tex);
         it = text.erase(it);
       } else {
         ++it;
@@ -452,7 +580,11 @@ Picture Renderer::Capture(bool fresh) {
                   static_cast<int>(std::lround(logicalH_ * scale_))};
     area.w = std::max(1, std::min(area.w, outW_ - area.x));
     area.h = std::max(1, std::min(area.h, outH_ - area.y));
+    // A composed frame is read where it was composed (a frame that changed nothing drew nothing new).
+    const bool composed = impl_->retain && impl_->retainedValid;
+    if (composed) SDL_SetRenderTarget(sdl_, impl_->retained);
     Picture raw = readPixels(sdl_, &area, area.w, area.h);
+    if (composed) SDL_SetRenderTarget(sdl_, nullptr);
     if (raw.empty() || (raw.width == logicalW_ && raw.height == logicalH_)) return raw;
     Picture p;  // nearest sample back to the logical size
     p.width = logicalW_;
@@ -540,9 +672,12 @@ bool isParallelogram(const SDL_Vertex* p, const int* idx, int nv, int ni) {
 }
 }  // namespace
 
-void Renderer::Flush() {
+void Renderer::Flush(bool last) {
   auto& im = *impl_;
-  if (im.commands.empty() || !sdl_) {
+  if (inFrame_ && sdl_ && !im.composing) StartComposing(last);
+  // Places drawn again start from the clear colour, even where nothing is drawn any more.
+  const bool fillRegions = last && !im.regions.empty();
+  if ((im.commands.empty() && !fillRegions) || !sdl_ || stats_.unchanged) {
     im.commands.clear();
     im.verts.clear();
     im.indices.clear();
@@ -591,24 +726,33 @@ void Renderer::Flush() {
     }
   }
 
-  // Front to back in the order drawn, in batches of one texture, blending and clip.
+  // Front to back in the order drawn, in batches of one texture, blending and clip; once for each region
+  // drawn again, clipped to it, or once for the whole frame.
   SDL_Texture* batchTex = nullptr;
   bool batchOpaque = false;
   int batchClip = -2, sdlClip = -2;
+  const SDL_Rect* region = nullptr;
   const float toLogical = 1.0f / (scale_ * scale_);
   auto submit = [&] {
     if (im.batchIndices.empty()) return;
+    SDL_Rect clip{};
+    bool shown = true;
     if (batchClip != sdlClip) {
-      SDL_RenderSetClipRect(sdl_, batchClip >= 0 ? &im.clipRects[static_cast<size_t>(batchClip)] : nullptr);
-      sdlClip = batchClip;
+      const SDL_Rect* own = batchClip >= 0 ? &im.clipRects[static_cast<size_t>(batchClip)] : nullptr;
+      if (region && own) shown = SDL_IntersectRect(region, own, &clip) == SDL_TRUE;
+      else if (region || own) clip = region ? *region : *own;
+      if (shown) SDL_RenderSetClipRect(sdl_, region || own ? &clip : nullptr);
+      sdlClip = shown ? batchClip : -2;
     }
-    const SDL_BlendMode mode = batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (batchTex) SDL_SetTextureBlendMode(batchTex, mode);
-    else SDL_SetRenderDrawBlendMode(sdl_, mode);
-    SDL_RenderGeometry(sdl_, batchTex, im.batchVerts.data(), static_cast<int>(im.batchVerts.size()), im.batchIndices.data(),
-                       static_cast<int>(im.batchIndices.size()));
-    stats_.drawCalls++;
-    stats_.triangles += static_cast<int>(im.batchIndices.size() / 3);
+    if (shown) {
+      const SDL_BlendMode mode = batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      if (batchTex) SDL_SetTextureBlendMode(batchTex, mode);
+      else SDL_SetRenderDrawBlendMode(sdl_, mode);
+      SDL_RenderGeometry(sdl_, batchTex, im.batchVerts.data(), static_cast<int>(im.batchVerts.size()), im.batchIndices.data(),
+                         static_cast<int>(im.batchIndices.size()));
+      stats_.drawCalls++;
+      stats_.triangles += static_cast<int>(im.batchIndices.size() / 3);
+    }
     im.batchVerts.clear();
     im.batchIndices.clear();
   };
@@ -620,43 +764,70 @@ void Renderer::Flush() {
       batchClip = clip;
     }
   };
-  for (size_t k = 0; k < n; ++k) {
-    const auto& c = im.commands[k];
-    const SDL_Vertex* q = &im.verts[static_cast<size_t>(c.vertex)];
-    if (c.quad) {
-      for (int p = im.piecesOf[k].first; p < im.piecesOf[k].second; ++p) {
-        const auto& piece = im.pieces[static_cast<size_t>(p)];
-        const PixelRect& r = piece.rect;
-        // Small opaque pieces go with their neighbours: a batch of their own costs more than blending them.
-        batchFor(c.tex, piece.opaque && r.area() >= kMinUnblendedArea * scale_ * scale_, c.clip, 4);
-        const int base = static_cast<int>(im.batchVerts.size());
-        im.batchVerts.push_back(lerpCorner(q, r.x0, r.y1));
-        im.batchVerts.push_back(lerpCorner(q, r.x1, r.y1));
-        im.batchVerts.push_back(lerpCorner(q, r.x1, r.y0));
-        im.batchVerts.push_back(lerpCorner(q, r.x0, r.y0));
-        for (int i : kQuad) im.batchIndices.push_back(base + i);
-        stats_.pixels += r.area() * toLogical;
+  const size_t regionCount = std::max<size_t>(1, im.regions.size());
+  for (size_t ri = 0; ri < regionCount; ++ri) {
+    PixelRect area{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
+    if (!im.regions.empty()) {
+      region = &im.regions[ri];
+      area = {static_cast<float>(region->x), static_cast<float>(region->y), static_cast<float>(region->x + region->w),
+              static_cast<float>(region->y + region->h)};
+      if (fillRegions) {
+        SDL_RenderSetClipRect(sdl_, region);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, im.clearColor.r, im.clearColor.g, im.clearColor.b, 255);
+        SDL_RenderFillRect(sdl_, region);
       }
-      continue;
+      sdlClip = -2;
     }
-    int lo = std::numeric_limits<int>::max(), hi = -1;
-    for (int i = 0; i < c.indices; ++i) {
-      lo = std::min(lo, im.indices[static_cast<size_t>(c.index + i)]);
-      hi = std::max(hi, im.indices[static_cast<size_t>(c.index + i)]);
+    for (size_t k = 0; k < n; ++k) {
+      const auto& c = im.commands[k];
+      const SDL_Vertex* q = &im.verts[static_cast<size_t>(c.vertex)];
+      if (c.quad) {
+        for (int p = im.piecesOf[k].first; p < im.piecesOf[k].second; ++p) {
+          const auto& piece = im.pieces[static_cast<size_t>(p)];
+          const PixelRect& r = piece.rect;
+          const float shownArea = region ? r.Intersect(area).area() : r.area();
+          if (shownArea <= 0) continue;
+          // Small opaque pieces go with their neighbours: a batch of their own costs more than blending them.
+          batchFor(c.tex, piece.opaque && r.area() >= kMinUnblendedArea * scale_ * scale_, c.clip, 4);
+          const int base = static_cast<int>(im.batchVerts.size());
+          im.batchVerts.push_back(lerpCorner(q, r.x0, r.y1));
+          im.batchVerts.push_back(lerpCorner(q, r.x1, r.y1));
+          im.batchVerts.push_back(lerpCorner(q, r.x1, r.y0));
+          im.batchVerts.push_back(lerpCorner(q, r.x0, r.y0));
+          for (int i : kQuad) im.batchIndices.push_back(base + i);
+          stats_.pixels += shownArea * toLogical;
+        }
+        continue;
+      }
+      int lo = std::numeric_limits<int>::max(), hi = -1;
+      for (int i = 0; i < c.indices; ++i) {
+        lo = std::min(lo, im.indices[static_cast<size_t>(c.index + i)]);
+        hi = std::max(hi, im.indices[static_cast<size_t>(c.index + i)]);
+      }
+      if (hi < lo) continue;
+      PixelRect box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                    std::numeric_limits<float>::lowest()};
+      for (int i = lo; i <= hi; ++i) {
+        const SDL_FPoint pt = im.verts[static_cast<size_t>(i)].position;
+        box = {std::min(box.x0, pt.x), std::min(box.y0, pt.y), std::max(box.x1, pt.x), std::max(box.y1, pt.y)};
+      }
+      // Counted by the share of its bounds inside the region: close enough for a statistic.
+      const float share = !region ? 1.0f : box.area() > 0 ? box.Intersect(area).area() / box.area() : 0.0f;
+      if (region && box.Intersect(area).empty()) continue;
+      batchFor(c.tex, false, c.clip, static_cast<size_t>(hi - lo + 1));
+      const int base = static_cast<int>(im.batchVerts.size());
+      im.batchVerts.insert(im.batchVerts.end(), im.verts.begin() + lo, im.verts.begin() + hi + 1);
+      for (int i = 0; i + 2 < c.indices; i += 3) {
+        const int* t = &im.indices[static_cast<size_t>(c.index + i)];
+        const SDL_FPoint a = im.verts[static_cast<size_t>(t[0])].position, b = im.verts[static_cast<size_t>(t[1])].position,
+                         d = im.verts[static_cast<size_t>(t[2])].position;
+        stats_.pixels += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f * toLogical * share;
+      }
+      for (int i = 0; i < c.indices; ++i) im.batchIndices.push_back(base + im.indices[static_cast<size_t>(c.index + i)] - lo);
     }
-    if (hi < lo) continue;
-    batchFor(c.tex, false, c.clip, static_cast<size_t>(hi - lo + 1));
-    const int base = static_cast<int>(im.batchVerts.size());
-    im.batchVerts.insert(im.batchVerts.end(), im.verts.begin() + lo, im.verts.begin() + hi + 1);
-    for (int i = 0; i + 2 < c.indices; i += 3) {
-      const int* t = &im.indices[static_cast<size_t>(c.index + i)];
-      const SDL_FPoint a = im.verts[static_cast<size_t>(t[0])].position, b = im.verts[static_cast<size_t>(t[1])].position,
-                       d = im.verts[static_cast<size_t>(t[2])].position;
-      stats_.pixels += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f * toLogical;
-    }
-    for (int i = 0; i < c.indices; ++i) im.batchIndices.push_back(base + im.indices[static_cast<size_t>(c.index + i)] - lo);
+    submit();
   }
-  submit();
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   im.commands.clear();
   im.verts.clear();
@@ -683,6 +854,27 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
   }
   for (int i = 0; i < ni; ++i)
     if (idx[i] >= 0 && idx[i] < nv) im.indices.push_back(base + idx[i]);
+  if (im.recording) {
+    // Everything that decides the draw's pixels: the picture and the version of its pixels, blending,
+    // clip, corners, colours and texture coordinates.
+    const uint64_t head[] = {reinterpret_cast<uintptr_t>(tex), im.VersionOf(tex), solid ? 1u : 0u,
+                             im.hasClip ? 1u : 0u, static_cast<uint64_t>(static_cast<uint32_t>(im.clipNow.x)),
+                             static_cast<uint64_t>(static_cast<uint32_t>(im.clipNow.y)), static_cast<uint64_t>(im.clipNow.w),
+                             static_cast<uint64_t>(im.clipNow.h)};
+    uint64_t key = render_internal::HashBytes(head, im.hasClip ? sizeof head : sizeof head - 4 * sizeof(uint64_t));
+    key = render_internal::HashBytes(&im.verts[static_cast<size_t>(base)], sizeof(SDL_Vertex) * static_cast<size_t>(nv), key);
+    key = render_internal::HashBytes(idx, sizeof(int) * static_cast<size_t>(ni), key);
+    render_internal::PixelRect box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                                   std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (int i = base; i < base + nv; ++i) {
+      const SDL_FPoint pt = im.verts[static_cast<size_t>(i)].position;
+      box = {std::min(box.x0, pt.x), std::min(box.y0, pt.y), std::max(box.x1, pt.x), std::max(box.y1, pt.y)};
+    }
+    if (im.hasClip)
+      box = box.Intersect({static_cast<float>(im.clipNow.x), static_cast<float>(im.clipNow.y),
+                           static_cast<float>(im.clipNow.x + im.clipNow.w), static_cast<float>(im.clipNow.y + im.clipNow.h)});
+    im.record.Add(key, box);
+  }
   Impl::Command c{tex, base, firstIndex, static_cast<int>(im.indices.size()) - firstIndex, im.ClipIndex(), false,
                   static_cast<int>(im.parts.size()), 0};
   // SDL's software renderer copies each quad to whole pixels: pieces of one would show their seams. It draws
@@ -819,9 +1011,10 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
         }
       }
       while (pages.size() > kMaxPages) {
-        SDL_DestroyTexture(pages.back().tex);
+        im.Destroy(pages.back().tex);
         pages.pop_back();
       }
+      for (const auto& pg : pages) im.Touched(pg.tex);
       for (size_t i = 0; i < pages.size(); ++i)
         pages[i].packer = render_internal::ShelfPacker(pageSize(i), i == 0 ? kPageSize - kTextBand : pageSize(i));
       im.page = 0;
@@ -836,15 +1029,20 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     }
   }
   if (!t.gpu_) {
+    KeepOwnPicturesWithinBudget(static_cast<size_t>(t.width_) * t.height_ * 4);
     t.gpu_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width_, t.height_);
     if (!t.gpu_) return nullptr;
+    impl_->Touched(t.gpu_);
     SDL_SetTextureBlendMode(t.gpu_, SDL_BLENDMODE_BLEND);
     t.gpuRenderer_ = id_;
     t.atlasX_ = -1;
   }
   // Changed pixels: geometry already batched must still see the old ones. A first upload only fills
   // space nothing drawn so far uses, so the batch can go on.
-  if (t.gpuVersion_ != 0) Flush();
+  if (t.gpuVersion_ != 0) {
+    Flush();
+    impl_->Touched(t.gpu_);
+  }
   t.EnsurePixels();
   if (t.atlasX_ >= 0) {
     render_internal::UploadPadded(t.gpu_, t.atlasX_, t.atlasY_, t.width_, t.height_, t.pixels_.data(), t.width_);
@@ -864,7 +1062,7 @@ void Renderer::DropUnusedPictures() {
   if (im.nowMs - im.lastSweepMs < 2000) return;
   im.lastSweepMs = im.nowMs;
   // Copies in memory of pictures read for their pixels (what a tap touches) go too when long unread.
-  Texture::ReleaseUnreadPixels(im.nowMs, kUnreadPixelsMs);
+  bool released = Texture::ReleaseUnreadPixels(im.nowMs, kUnreadPixelsMs);
   for (auto it = im.resident.begin(); it != im.resident.end();) {
     auto t = it->lock();
     if (!t || t->gpuRenderer_ != id_ || !t->gpu_) {
@@ -873,14 +1071,48 @@ void Renderer::DropUnusedPictures() {
     }
     // A picture of its own (a room's background) long unused: decoded again if it is ever shown again.
     if (t->atlasX_ < 0 && im.nowMs - t->lastDrawnMs_ > kUnusedPictureMs) {
-      SDL_DestroyTexture(t->gpu_);
+      im.Destroy(t->gpu_);
       t->gpu_ = nullptr;
       t->gpuVersion_ = 0;
       it = im.resident.erase(it);
+      released = true;
       continue;
     }
     ++it;
   }
+  // A room just left was still drawn when the next one's pictures came: now it can make room.
+  const size_t before = im.resident.size();
+  KeepOwnPicturesWithinBudget(0);
+  released |= im.resident.size() < before;
+#ifdef __GLIBC__
+  // What was let go leaves holes in the heap; they go back to the system.
+  if (released) malloc_trim(0);
+#endif
+}
+
+void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
+  auto& im = *impl_;
+  size_t bytes = adding;
+  std::vector<std::shared_ptr<Texture>> own;
+  for (const auto& w : im.resident)
+    if (auto t = w.lock(); t && t->gpu_ && t->gpuRenderer_ == id_ && t->atlasX_ < 0) {
+      bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+      own.push_back(std::move(t));
+    }
+  if (bytes <= kOwnPictureBudget) return;
+  std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a->lastDrawnMs_ < b->lastDrawnMs_; });
+  for (const auto& t : own) {
+    // What was drawn lately is likely on screen (and this frame's geometry may use it).
+    if (bytes <= kOwnPictureBudget || t->lastDrawnMs_ + kRecentlyDrawnMs > im.nowMs) break;
+    bytes -= static_cast<size_t>(t->width_) * t->height_ * 4;
+    im.Destroy(t->gpu_);
+    t->gpu_ = nullptr;
+    t->gpuVersion_ = 0;
+  }
+  std::erase_if(im.resident, [](const std::weak_ptr<Texture>& w) {
+    const auto t = w.lock();
+    return !t || !t->gpu_;
+  });
 }
 
 size_t Renderer::pictureBytes() const {
@@ -987,6 +1219,7 @@ Renderer::TextLineSlot Renderer::RenderLine(TTF_Font* face, const std::string& t
       Flush();
       for (auto it = im.text.begin(); it != im.text.end();) it = it->second.own ? std::next(it) : im.text.erase(it);
       im.textPacker.Reset();
+      im.Touched(im.pages.front().tex);
       placed = im.textPacker.Insert(e.w + 2, e.h + 2, x, y);
     }
   }
@@ -998,7 +1231,10 @@ Renderer::TextLineSlot Renderer::RenderLine(TTF_Font* face, const std::string& t
   } else {
     e.own = true;
     e.tex = SDL_CreateTextureFromSurface(sdl_, s);
-    if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+    if (e.tex) {
+      im.Touched(e.tex);
+      SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+    }
   }
   SDL_FreeSurface(s);
   return e;

@@ -119,6 +119,12 @@ class Renderer {
   bool RenderFrame();
   // Shows the frame in the window (no-op offscreen).
   void Present();
+  // A GPU renderer composes its frames in a picture of its own and shows a copy of it: a frame then draws
+  // again only where its drawing differs from the frame before, and one where nothing differs draws
+  // nothing (lastFrameStats().unchanged; the frame shown stays). On for a window's GPU renderer.
+  void SetRetainedFrames(bool on);
+  // What the window showed was lost (exposed, resized, its GPU state reset): the next frame is drawn whole.
+  void RedrawWhole();
   // The frame as the player sees it, RGB, logical size. Renders the frame again into memory first
   // (fresh = true) or reads what the last RenderFrame left (fresh = false; before Present only).
   Picture Capture(bool fresh = true);
@@ -151,6 +157,10 @@ class Renderer {
     // moved, in frame pixels, and whether something appeared or went (then motion can't be told).
     float motion = 0;
     bool changed = true;
+    // Drawn again only inside these many rectangles (0: whole), what it drew including the copy shown.
+    int regions = 0;
+    // Nothing differed from the frame before: nothing was drawn, and there is nothing new to present.
+    bool unchanged = false;
   };
   const Stats& lastFrameStats() const { return lastStats_; }
   // GPU memory the pictures take: the packed pages and the pictures of their own.
@@ -165,9 +175,14 @@ class Renderer {
   void BeginFrame();
   void RunPasses();
   void DropUnusedPictures();
+  // Before a large picture of its own goes to the GPU: makes room for `adding` bytes.
+  void KeepOwnPicturesWithinBudget(size_t adding);
   bool PreparePictures();
   void EndFrame();
-  void Flush();
+  // `last`: the frame's final flush (what it drew is known in full).
+  void Flush(bool last = false);
+  // Before the frame's first geometry goes out: where it draws and what of it is cleared.
+  void StartComposing(bool last);
   void UpdateOutputMapping();
   void UseClip(const SDL_Rect* rect);  // null: the whole output
   // Where a texture's 0..1 UVs land in the SDL texture that holds it (an atlas page or its own).

@@ -153,6 +153,8 @@ void Texture::ReleasePixelsBackedByFile() {
 void Texture::EnsurePixels() const {
   if (pendingPath_.empty()) return;
   const std::string path = std::exchange(pendingPath_, std::string());
+  alpha_.clear();  // the pixels hold it
+  alpha_.shrink_to_fit();
   pixels_.assign(static_cast<size_t>(width_) * height_, 0);
   SDL_Surface* s = loadRGBA(path);
   if (!s || s->w != width_ || s->h != height_) {
@@ -265,9 +267,21 @@ void Texture::NoteRead() const {
   if (!sourcePath_.empty()) pixelsReadMs_ = SDL_GetTicks64();
 }
 
-void Texture::ReleaseUnreadPixels(uint64_t nowMs, uint64_t unreadForMs) {
-  for (auto& [name, t] : cache().byName)
-    if (!t->pixels_.empty() && t->pendingPath_.empty() && nowMs - t->pixelsReadMs_ > unreadForMs) t->ReleasePixelsBackedByFile();
+bool Texture::ReleaseUnreadPixels(uint64_t nowMs, uint64_t unreadForMs) {
+  bool released = false;
+  for (auto& [name, t] : cache().byName) {
+    if (nowMs - t->pixelsReadMs_ <= unreadForMs) continue;
+    if (!t->pixels_.empty() && t->pendingPath_.empty() && !t->sourcePath_.empty()) {
+      t->ReleasePixelsBackedByFile();
+      released = true;
+    }
+    if (!t->alpha_.empty()) {
+      t->alpha_.clear();
+      t->alpha_.shrink_to_fit();
+      released = true;
+    }
+  }
+  return released;
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -276,6 +290,25 @@ Color Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   return unpack(pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x]);
+}
+
+float Texture::GetAlpha(int x, int y) const {
+  NoteRead();
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  const size_t i = static_cast<size_t>(height_ - 1 - y) * width_ + x;
+  if (pendingPath_.empty()) return static_cast<float>(pixels_[i] >> 24) / 255.0f;
+  if (alpha_.empty()) {
+    SDL_Surface* s = loadRGBA(pendingPath_);
+    alpha_.assign(static_cast<size_t>(width_) * height_, 0xff);  // unreadable now: the magenta stand-in is opaque
+    if (s && s->w == width_ && s->h == height_)
+      for (int row = 0; row < s->h; ++row) {
+        const auto* p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+        for (int col = 0; col < s->w; ++col) alpha_[static_cast<size_t>(row) * width_ + col] = static_cast<uint8_t>(p[col] >> 24);
+      }
+    if (s) SDL_FreeSurface(s);
+  }
+  return static_cast<float>(alpha_[i]) / 255.0f;
 }
 
 void Texture::SetPixel(int x, int y, Color c) {

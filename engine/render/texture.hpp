@@ -57,6 +57,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // CPU copy of the pixels; x from the left, y from the bottom. Apply() sends changes to the GPU.
   Color GetPixel(int x, int y) const;
+  // Only the alpha (0..1), which is all a tap asks of a picture: a picture from a file keeps just its
+  // alpha for this (a quarter of its pixels), read again when long unread, like the pixels.
+  float GetAlpha(int x, int y) const;
   void SetPixel(int x, int y, Color c);
   void Apply() { ++version_; }
   const std::vector<uint32_t>& rgba() const {  // ABGR8888 words (R in the low byte), top row first
@@ -65,9 +68,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
     return pixels_;
   }
 
-  // Pictures from files whose pixels were read (GetPixel, rgba) and then left unread this long give their
-  // copy in memory back; it is decoded again when next read. The renderer calls this now and then.
-  static void ReleaseUnreadPixels(uint64_t nowMs, uint64_t unreadForMs);
+  // Pictures from files whose pixels were read (GetPixel, GetAlpha, rgba) and then left unread this long
+  // give their copy in memory back; it is decoded again when next read. The renderer calls this now and then.
+  // True when some were given back.
+  static bool ReleaseUnreadPixels(uint64_t nowMs, uint64_t unreadForMs);
 
  private:
   friend class Renderer;
@@ -90,6 +94,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string name_;
   bool placeholder_ = false;
   mutable std::vector<uint32_t> pixels_;
+  mutable std::vector<uint8_t> alpha_;  // of a picture from a file whose pixels are not in memory
   uint64_t version_ = 1;
   // Loaded-by-name textures live for the process, so the renderer may pack them into a shared atlas page
   // (many sprites then draw in one batch); made ones get a GPU texture of their own.

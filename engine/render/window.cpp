@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/engine.hpp"
 #include "engine/core/input.hpp"
@@ -155,6 +158,12 @@ bool Window::Open(const WindowOptions& options) {
     s.open = true;
     return true;
   }
+#ifdef __GLIBC__
+  // Pictures, decoded sounds and the GPU driver's textures (a software driver keeps them in this process)
+  // come and go with rooms and scenes. Blocks this large are mapped on their own, so what they free goes
+  // back to the system at once, rather than the heap growing to its highest mark and staying there.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Debug::Log(std::string("Could not start video: ") + SDL_GetError());
     return false;
@@ -219,8 +228,15 @@ void Window::HandleEvent(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Engine::Quit();
       // What was on screen may be gone: draw again even while idle.
       if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         FramePacing::RequestRedraw();
+        if (st().renderer) st().renderer->RedrawWhole();
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      FramePacing::RequestRedraw();
+      if (st().renderer) st().renderer->RedrawWhole();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -291,10 +307,13 @@ void runFrame(float seconds, bool draw, double began) {
   shapeWindow();
   ++s.stats.framesRun;
   if (Renderer* r = s.renderer.get(); r && draw && s.drawn) {
-    r->Present();
-    ++s.stats.framesDrawn;
     const Renderer::Stats& drawn = r->lastFrameStats();
-    s.stats.pixelsDrawn += drawn.pixels;
+    // A frame that changed nothing leaves the one shown on screen.
+    if (!drawn.unchanged) {
+      r->Present();
+      ++s.stats.framesDrawn;
+      s.stats.pixelsDrawn += drawn.pixels;
+    }
     FramePacing::NoteDrawn(began, drawn.motion, drawn.changed);
   }
   s.drawThisFrame = true;

@@ -124,22 +124,30 @@ void InputField::Update() {
     DeactivateInputField();
     return;
   }
+  // The frame's keys in the order they came, up to a Return, which ends the edit.
   std::string t = text_;
-  bool changed = false;
-  if (Input::GetKeyDown(KeyCode::Backspace) && !t.empty()) {
-    Utf8PopBack(t);
-    changed = true;
-  }
-  const std::string typed = printable(Input::inputString());
-  if (!typed.empty()) {
-    t += typed;
-    changed = true;
+  bool changed = false, ended = false;
+  for (const KeyStroke& k : Input::keyStrokes()) {
+    if (k.key == KeyCode::Return) {
+      ended = true;
+      break;
+    }
+    if (k.key == KeyCode::Backspace && !t.empty()) {
+      Utf8PopBack(t);
+      changed = true;
+    }
+    const std::string typed = printable(k.text);
+    if (!typed.empty()) {
+      t += typed;
+      if (characterLimit > 0 && Utf8Length(t) > characterLimit) t = Utf8Prefix(t, characterLimit);
+      changed = true;
+    }
   }
   if (changed) {
     blinkStart_ = Time::unscaledTime();  // the cursor stays on while typing
     SetText(std::move(t));
   }
-  if (Input::GetKeyDown(KeyCode::Return)) {
+  if (ended) {
     DeactivateInputField();
     if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
   }

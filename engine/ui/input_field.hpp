@@ -1,6 +1,7 @@
 #pragma once
-// A text entry box. A tap focuses it; while focused it takes the text typed each frame
-// (engine::Input::inputString()), Backspace removes the last character, Return ends the edit; a tap
+// A text entry box. A tap focuses it; while focused it takes the keys of each frame in the order they
+// came (engine::Input::keyStrokes()): typed text is added, Backspace removes the last character, Return
+// ends the edit; a tap
 // anywhere else ends it too. The placeholder shows while the text is empty; a blinking text cursor
 // shows at the end of the text while focused.
 #include <string>

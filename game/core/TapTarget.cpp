@@ -42,7 +42,7 @@ float DrawnAlphaAt(const engine::SpriteRenderer& r, const engine::Ray& ray) {
   const engine::Texture& tex = *s->texture;
   const int x = static_cast<int>(uv.x * static_cast<float>(tex.width()));
   const int y = static_cast<int>(uv.y * static_cast<float>(tex.height()));
-  return tex.GetPixel(x, y).a * r.color.a;
+  return tex.GetAlpha(x, y) * r.color.a;
 }
 
 std::optional<DrawRank> TapTarget::HighestRank(const engine::Camera& cam) const {

@@ -109,7 +109,9 @@ void SettingsMenuScript::ShowSettingsMenu(bool isPet) {
   if (!isMenuUp) moveMenu = true;
   tint(petIcon, isPet ? selectedTab : engine::Color::white());
   tint(settingsIcon, isPet ? engine::Color::white() : selectedTab);
-  // A tab shows its page alone, over a language menu or a naming panel left open.
+  // A tab shows its page alone, over a language menu or a naming panel left open; the language menu's
+  // delayed close then has nothing left to close and must not take the tab's page away.
+  CancelInvoke("CloseLanguageMenu");
   show(languageMenu, false);
   show(changePetNamePanel, false);
   show(petPanel, isPet);
@@ -142,6 +144,7 @@ void SettingsMenuScript::ShowLanguageMenu() {
 }
 
 void SettingsMenuScript::CloseLanguageMenu() {
+  CancelInvoke("CloseLanguageMenu");  // closed by the back key before a choice's delay ran out
   show(languageMenu, false);
   show(petPanel, false);
   show(changePetNamePanel, false);
@@ -155,6 +158,7 @@ void SettingsMenuScript::ChangeLanguage(const std::string& lngId) {
   SettingsStore::SetString("UsedLanguage", file);
   SettingsStore::Save();
   TextManager::SetLanguage(file);
+  ShowChosenLanguage();
   CancelInvoke("CloseLanguageMenu");
   Invoke("CloseLanguageMenu", 0.2f);
 }

@@ -51,6 +51,8 @@ class SettingsMenuScript : public engine::Component {
   float designCanvasHeight = 1280;
   engine::Color selectedTab{0.72f, 0.72f, 0.72f, 1};
   static constexpr const char* kDefaultPetName = "Pomsy";
+  // As long as the tutorial's naming step takes: a name given there comes back whole into the panel.
+  static constexpr int kLongestPetName = 16;
 
   // What the menu needs of the game above it.
   struct Links {

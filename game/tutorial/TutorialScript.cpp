@@ -104,8 +104,6 @@ void TutorialScript::GoToToalet() {
   ui::SetActive(toaletHolder, true);
   ui::SetInteractable(toaletCtrl, false);
   ui::SetActive(PointingHint(toaletCtrl), false);
-  // While the door is shut the hint says what the pet is doing behind it.
-  ui::SetActive(TaskHint(toaletCtrl), true);
   anim::Play(characterAnimator, "iddleTutorial", 0, 0);
   PlacePet(toaletPos);
   ui::SetActive(characterT ? characterT->gameObject() : nullptr, false);
@@ -148,7 +146,6 @@ void TutorialScript::ActivateCharacterAfterToalet() {
 
 void TutorialScript::DeactivateToaletUI() {
   ui::SetActive(toaletUI, false);
-  ui::SetActive(TaskHint(toaletCtrl), false);
   Offer(bedroomCtrl);
 }
 

@@ -96,7 +96,7 @@ void BuildBallJumpScene(engine::Scene&) {
     game->leftWalls.push_back(buildWallPiece(true, i));
     game->rightWalls.push_back(buildWallPiece(false, i));
   }
-  GameObject* floor = SpriteObject("StartCushion", nullptr, WorldSprite("art/minigames/balljump/cushion", {0.5f, 1}, kPixelsPerUnit),
+  GameObject* floor = SpriteObject(BallJumpPlayer::kRestingFloor, nullptr, WorldSprite("art/minigames/balljump/cushion", {0.5f, 1}, kPixelsPerUnit),
                                    {0, kStartFloorY, 0}, 8);
   auto* floorBox = floor->AddComponent<engine::BoxCollider2D>();
   floorBox->size = {30, 2};

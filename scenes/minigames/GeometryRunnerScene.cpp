@@ -258,7 +258,7 @@ void BuildGeometryRunnerScene(engine::Scene&) {
   game->diamondCollectSound = frame_build::GameClip("geometry/diamondCollectSound");
   game->deathAudio = frame_build::GameClip("geometry/deathAudio");
   frame_build::UiSpec ui;
-  ui.title = "Runner";  // the whole name does not fit the ribbon
+  ui.title = "Geometry runner";
   ui.hint = "The pet runs by itself: tap to jump the spikes and stars, land on the pillars, and grab the gems.";
   ui.cover = "art/minigames/hub/icon_geometry";
   frame_build::BuildUi(*game, ui);

@@ -231,8 +231,7 @@ TEST_F(LabelsFitTest, ANotificationSpeaksTheChosenLanguage) {
            {PopUpManagerScript::kNotEnoughCoins, translation}, {"The wardrobe cannot open: x", "The wardrobe cannot open: x"}}) {
     PopUpManagerScript::Instance->ShowNotificationPopup(message);
     harness->Frames(2);
-    GameObject* popup = Find("notificationPopup(Clone)");
-    if (!popup) popup = Find("notificationPopup");
+    GameObject* popup = PopUpManagerScript::Instance->newNotificationPopup.get();
     ASSERT_NE(popup, nullptr);
     const auto* refs = popup->GetComponent<PopupReferences>();
     ASSERT_TRUE(refs && refs->firstText);

@@ -6,7 +6,10 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/render/font.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/rewards/LevelUpSceneScript.hpp"
@@ -137,6 +140,39 @@ TEST_F(SettingsMenuTest, ANewNameIsStoredAndShownAndAnEmptyOneToo) {
   }
 }
 
+// The longest name the tutorial takes comes back whole into the naming panel (saving it unchanged keeps
+// it), and a name of wide letters stays inside the input box.
+TEST_F(SettingsMenuTest, ALongNameIsKeptWholeAndStaysInsideTheInputBox) {
+  const std::string longest(16, 'W');
+  SettingsStore::SetString("PetName", longest);
+  OpenPath();
+  Raise("petIcon");
+  Click("ChangePetName");
+  EXPECT_EQ(menu->inputFieldText->text(), longest);
+  engine::ui::Text* typed = menu->inputFieldText->textComponent.get();
+  ASSERT_NE(typed, nullptr);
+  const engine::Rect box = engine::ui::RectTransform::Of(typed->gameObject())->rect();
+  const engine::TextStyle style = typed->StyleFor(box.size());
+  EXPECT_LE(engine::LayoutText(typed->text, style).width, box.width) << "at size " << style.size;
+  Click("SetNewPetName");
+  EXPECT_EQ(SettingsStore::GetString("PetName"), longest);
+  EXPECT_EQ(menu->petNameDisplay->text, longest);
+}
+
+// The language menu's delayed close belongs to the language menu: once a tab has taken its place the
+// page the player chose stays.
+TEST_F(SettingsMenuTest, ATabChosenBeforeTheLanguageMenuClosesStays) {
+  OpenPath();
+  Raise("settingsIcon");
+  Click("ShowLanguageMenu");
+  ClickIn("languageMenu", "de");
+  Click("petIcon");
+  EXPECT_STREQ(menu->OpenPage(), "pet");
+  harness->Seconds(0.4);
+  EXPECT_STREQ(menu->OpenPage(), "pet");
+  EXPECT_EQ(menu->languageDisplay->text, "Deutsch") << "the button names the choice all the same";
+}
+
 // Every shipped language is offered; a choice is stored at once and closes the menu 0.2 s later, and a
 // second choice within that time starts the wait again.
 TEST_F(SettingsMenuTest, ChoosingALanguageClosesItsMenuAfterADelayThatASecondChoiceRestarts) {
@@ -235,10 +271,7 @@ TEST_F(SettingsMenuTest, TheHostsPagesAndTheBrowser) {
 
 // The tutorial button opens the tutorial's scene in place of the house and the path.
 TEST_F(SettingsMenuTest, TheTutorialButtonOpensTheTutorial) {
-  StartHouse();
-  if (!engine::SceneManager::IsRegistered(Index(SceneId::Tutorial)))
-    engine::SceneManager::Register(Index(SceneId::Tutorial), "Tutorial", [](engine::Scene&) {});
-  OpenPathFromHouse();
+  OpenPath();
   Raise("settingsIcon");
   Click("ShowTutorial");
   harness->Frames(2);

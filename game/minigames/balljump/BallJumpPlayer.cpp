@@ -32,7 +32,9 @@ void BallJumpPlayer::Stop() {
 void BallJumpPlayer::OnCollisionEnter2D(const engine::Collision2D& c) {
   BallJumpMain* game = BallJumpMain::Instance;
   if (!game || !game->gameOn) return;
-  if (c.gameObject()->name.starts_with("Obs")) {
+  const std::string& name = c.gameObject()->name;
+  if (name == kRestingFloor) return;
+  if (name.starts_with("Obs")) {
     game->gameOn = false;
     Stop();
     game->GameOver();

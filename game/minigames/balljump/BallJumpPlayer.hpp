@@ -15,6 +15,8 @@ class BallJumpPlayer : public engine::Component, public engine::Collision2DListe
   static constexpr float kWallBounce = 3;
   static constexpr float kStartSideForce = 5;
   static constexpr float kPlayGravity = 1.5f;
+  // The floor the pet lies on before its first kick: landing there is no wall's bounce.
+  static constexpr const char* kRestingFloor = "StartCushion";
 
   engine::Rigidbody2D* thisRb = nullptr;
   engine::Vector2 leftForce{}, rightForce{};

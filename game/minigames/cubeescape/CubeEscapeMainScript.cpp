@@ -141,6 +141,9 @@ void CubeEscapeMainScript::Turn() {
     StopSequence(perfect_);
     perfect_ = StartSequence(ScalePlayerAndTrack());
   }
+  // A gem the cube went by without touching (it passes off the track's middle once cut) goes with its
+  // track; left showing, it would keep any other gem from being laid for the rest of the run.
+  if (currentTrack == gemTrack_) ui::SetActive(collectableGem->gameObject(), false);
   // On to the new track, the cube keeping its place and size in the world.
   currentTrack = newTrack;
   player->SetParent(currentTrack, true);
@@ -187,6 +190,7 @@ void CubeEscapeMainScript::GenerateNewTrack() {
     collectableGem->SetPosition({t->position().x, t->position().y, collectableGem->position().z});
     collectableGem->localScale = {kGemScale * smaller, kGemScale * smaller, 1};
     collectableGem->gameObject()->SetActive(true);
+    gemTrack_ = t;
   }
 }
 

@@ -97,6 +97,7 @@ class CubeEscapeMainScript : public MiniGameFrame {
   void ShadeTrack(engine::Transform* track);
 
   engine::SequenceHandle perfect_;
+  engine::Transform* gemTrack_ = nullptr;  // the track the showing gem was laid on
   float zoomBase_ = 0;  // the camera's size the last zoom ends at
 };
 

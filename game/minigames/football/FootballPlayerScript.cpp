@@ -44,10 +44,13 @@ void FootballPlayerScript::ResetPos() {
 // ---------------- a player's paddle ----------------
 
 void FootballPlayerScript::Update() {
-  if (isThisAI || !thisBody || !matchOn() || engine::Time::timeScale == 0) {
+  if (isThisAI || !thisBody || !matchOn()) {
     dragging_ = fingerHeld_ = false;
     return;
   }
+  // Paused, nothing moves; a finger still down when play resumes keeps its paddle (one lifted meanwhile
+  // is let go of on the first frame after).
+  if (engine::Time::timeScale == 0) return;
   FollowPointer();
   FollowFingers();
   FollowKeys();
@@ -56,9 +59,8 @@ void FootballPlayerScript::Update() {
 bool FootballPlayerScript::Grabs(engine::Vector2 screenPoint) const {
   engine::Camera* cam = engine::Camera::main();
   if (!cam || engine::ui::EventSystem::RaycastAt(screenPoint)) return false;
-  if (FootballScript::useAI) return true;
-  const float worldX = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, -cam->transform()->position().z}).x;
-  return (worldX <= 0) == onLeft();
+  const engine::Vector2 world = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, -cam->transform()->position().z}).xy();
+  return engine::Vector2::Distance(world, thisBody->position()) <= kGrabRadius;
 }
 
 void FootballPlayerScript::FollowPointer() {

@@ -1,6 +1,6 @@
 #pragma once
-// One of the two paddles, a kinematic body. A player's paddle follows the finger put down on its half of the
-// table (anywhere against the computer), two players' fingers at once on a touch screen, or its keys; the
+// One of the two paddles, a kinematic body. A player's paddle follows the finger put down on it until it is
+// lifted (two players' fingers at once on a touch screen), or its keys; the
 // computer's paddle ("Player2", on the left) chases the ball once it crosses to its side and runs back to
 // its place after each hit.
 #include <cstdint>
@@ -23,6 +23,8 @@ class FootballPlayerScript : public engine::Component, public engine::Collision2
   static constexpr float kAiAimSpread = 3;
   static constexpr float kHitMemory = 0.5f;  // seconds the computer keeps running back after a hit
   static constexpr float kKeySpeed = 10;     // units a second on the direction keys
+  // A finger put down this close to the paddle's centre takes it: its picture and a fingertip around it.
+  static constexpr float kGrabRadius = 1.0f;
 
   FootballPlayerScript();
 
@@ -53,8 +55,7 @@ class FootballPlayerScript : public engine::Component, public engine::Collision2
   void FollowPointer();
   void FollowFingers();
   void FollowKeys();
-  // A press or a finger put down here is this paddle's: on its half (anywhere for the one player against
-  // the computer), not on a button.
+  // A press or a finger put down here is this paddle's: on the paddle, not on a button.
   bool Grabs(engine::Vector2 screenPoint) const;
   void MoveAi();
   void MoveClamped(engine::Vector2 to, float yClamp);

@@ -168,3 +168,29 @@ TEST_F(TextureFiles, NamedTexturesShareAPageAndDrawInOneBatch) {
   EXPECT_PIXEL(p, 140 * 4 + 20, 200 + 60, Color::green());
   EXPECT_PIXEL(p, 130, 60, Color::black()) << "nothing between the sprites";
 }
+
+namespace {
+TEST_F(TextureFiles, APictureAnswersItsAlphaWhetherItsPixelsAreInMemoryOrNot) {
+  // 4x2: the top row opaque, the bottom row clear but for a half-transparent texel at the left.
+  std::vector<uint32_t> rgba = {0xff0000ffu, 0xff00ff00u, 0xffff0000u, 0xffffffffu,
+                                0x80ffffffu, 0x00000000u, 0x00000000u, 0x00000000u};
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), 4, 2, 32, 16, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "art" / "ui" / "alpha.png").string().c_str()), 0);
+  SDL_FreeSurface(s);
+  const auto tex = Texture::Load("art/ui/alpha");
+  auto expectAlphas = [&](const char* when) {
+    EXPECT_FLOAT_EQ(tex->GetAlpha(1, 1), 1.0f) << when;  // y from the bottom: the top row
+    EXPECT_FLOAT_EQ(tex->GetAlpha(1, 0), 0.0f) << when;
+    EXPECT_NEAR(tex->GetAlpha(0, 0), 128.0f / 255, 1e-6) << when;
+    EXPECT_FLOAT_EQ(tex->GetAlpha(9, -3), 0.0f) << when << ": outside, the nearest edge texel";
+  };
+  expectAlphas("never drawn");
+  // Drawn: the pixels go to the renderer and leave memory; the alpha is read again from the file.
+  AddPass("ui", 1, [&](Renderer& r) { r.DrawTexture(*tex, {0, 0, 40, 20}); });
+  Shot();
+  expectAlphas("drawn");
+  EXPECT_FLOAT_EQ(tex->GetPixel(0, 0).a, tex->GetAlpha(0, 0));
+  Texture::ReleaseUnreadPixels(~0ull, 0);
+  expectAlphas("given back");
+}
+}  // namespace

@@ -138,6 +138,9 @@ TEST_F(WindowInput, TypingQueuesTextAndEditingKeysRepeat) {
   Frame();
   EXPECT_EQ(Input::inputString(), "Pomsy");
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+  ASSERT_EQ(Input::keyStrokes().size(), 2u) << "the text and the key, in the order they came";
+  EXPECT_EQ(Input::keyStrokes()[0].text, "Pomsy");
+  EXPECT_EQ(Input::keyStrokes()[1].key, KeyCode::Backspace);
   Window::HandleEvent(key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, true));
   Frame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace)) << "a held backspace deletes again";

@@ -253,6 +253,31 @@ TEST_F(InputFieldTest, TapFocusesThenTypingAndBackspaceEditTheText) {
   EXPECT_EQ(field->text(), "Poms");
 }
 
+// A fast typist's keys can all land in one frame: each one counts, in the order it came.
+TEST_F(InputFieldTest, EveryKeyOfAFrameIsAppliedInOrder) {
+  Tap({300, 640});
+  ASSERT_TRUE(field->isFocused());
+  Type("Pomsy");
+  for (int i = 0; i < 5; ++i) Key(KeyCode::Backspace);
+  Type("Mochi");
+  Frames();
+  EXPECT_EQ(field->text(), "Mochi") << "five quick backspaces rub out five letters";
+
+  Type("ab");
+  Key(KeyCode::Backspace);
+  Type("c");
+  Frames();
+  EXPECT_EQ(field->text(), "Mochiac") << "a backspace between letters takes the letter before it";
+
+  Type("!");
+  Key(KeyCode::Return);
+  Type("ignored");
+  Frames();
+  EXPECT_EQ(field->text(), "Mochiac!") << "what comes after Return is not typed into the field";
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ends, (std::vector<std::string>{"Mochiac!"}));
+}
+
 TEST_F(InputFieldTest, CharacterLimitCursorAndTapElsewhere) {
   field->characterLimit = 5;
   Tap({300, 640});

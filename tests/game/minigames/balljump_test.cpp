@@ -173,8 +173,13 @@ TEST_F(BallJumpTest, AnObstacleOrAFallOutOfSightEndsTheRun) {
 
 // The ball waits on its cushion until the first tap; a wall sends it back the other way.
 TEST_F(BallJumpTest, WallsSendTheBallBack) {
+  const engine::Vector2 start = Body()->position();
   harness->Seconds(2);
   EXPECT_FALSE(B()->runOver()) << "resting on the cushion ends nothing";
+  // The cushion is no wall: the pet lies still on it, and the first tap still kicks it the way it faces.
+  EXPECT_TRUE(B()->ball()->goRight);
+  EXPECT_NEAR(Body()->position().x, start.x, 0.01f);
+  EXPECT_NEAR(Body()->position().y, start.y, 0.05f);
   PutBallAt(2);
   B()->ball()->goRight = false;
   Body()->SetVelocity({-4, 0});

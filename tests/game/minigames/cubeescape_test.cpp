@@ -167,6 +167,33 @@ TEST_F(CubeEscapeTest, TheGemIsPickedUpOnTheWay) {
   EXPECT_EQ(G()->RunGems(), 1);
 }
 
+// A gem the cube passes beside, out of the camera's reach (a cube cut off the middle of its track), goes
+// when the cube leaves its track, so that gems keep coming for the rest of the run.
+TEST_F(CubeEscapeTest, AGemTheCubeMissesGoesWithItsTrack) {
+  StartRun();
+  engine::GameObject* gem = G()->collectableGem->gameObject();
+  int turns = 0;
+  while (!gem->activeSelf() && turns < 300) {
+    TapAt(0);
+    ++turns;
+  }
+  ASSERT_TRUE(gem->activeSelf()) << "no gem laid in " << turns << " turns";
+  engine::Transform* laidOn = G()->newTrack;
+  const engine::Vector3 beside = CubeEscapeMainScript::IsVertical(laidOn) ? engine::Vector3{3, 0, 0} : engine::Vector3{0, 3, 0};
+  gem->transform()->SetPosition(laidOn->position() + beside);
+  TapAt(0);
+  ASSERT_EQ(G()->currentTrack, laidOn);
+  EXPECT_TRUE(gem->activeSelf()) << "still ahead on the track the cube is on";
+  TapAt(0);
+  EXPECT_FALSE(gem->activeSelf()) << "the cube has left the gem's track";
+  EXPECT_EQ(G()->diamonds, 0);
+  while (!gem->activeSelf() && turns < 600) {
+    TapAt(0);
+    ++turns;
+  }
+  EXPECT_TRUE(gem->activeSelf()) << "a gem is laid again";
+}
+
 // A run several cuts in, drawn as a player sees it, from the game's own pictures (PETNOOK_RENDER_SHOTS keeps
 // the frames): the cube thinner, three tracks in view with their rims, the flash of a perfect tap.
 TEST_F(CubeEscapeTest, ARunIsDrawnFromItsOwnPictures) {

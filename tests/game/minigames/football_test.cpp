@@ -246,14 +246,23 @@ TEST_F(FootballTest, TheComputerWaitsForTheBallOnItsSide) {
   EXPECT_FALSE(ai->hitBall);
 }
 
-// A player's finger puts the paddle where it is, inside the paddle's half; against the computer it works
-// anywhere on the table and never moves the computer's paddle; with two players each half drives its own
-// paddle. A press on the pause button moves nothing. The keys move the paddles too.
+// A finger put down on a player's paddle drags it, inside the paddle's half; against the computer it never
+// moves the computer's paddle; with two players each drags the paddle it took. A press beside the paddles or
+// on the pause button moves nothing. The keys move the paddles too.
 TEST_F(FootballTest, FingersAndKeysMoveThePlayersPaddlesInsideTheirHalves) {
   Click("StartGame");
   HoldBall({0, -4}, 0.1);
-  const engine::Vector2 yellowHome = Yellow();
-  harness->Press(ScreenOf({5, 1}));
+  const engine::Vector2 yellowHome = Yellow(), blueHome = Blue();
+  harness->Press(ScreenOf({5, 1}));  // beside the paddle
+  harness->Frames(1);
+  harness->Move(ScreenOf({4, 2}));
+  harness->Seconds(0.05);
+  EXPECT_EQ(Blue(), blueHome) << "a press beside the paddle takes nothing";
+  harness->Release();
+  harness->Frames(1);
+  harness->Press(ScreenOf(Blue() + engine::Vector2{0.5f, 0.6f}));  // on its picture's edge
+  harness->Frames(1);
+  harness->Move(ScreenOf({5, 1}));
   harness->Seconds(0.05);
   EXPECT_NEAR(Blue().x, 5, 0.05f);
   EXPECT_NEAR(Blue().y, 1, 0.05f);
@@ -273,7 +282,9 @@ TEST_F(FootballTest, FingersAndKeysMoveThePlayersPaddlesInsideTheirHalves) {
   Open(SceneId::Football);
   Click("StartTwoPlayers");
   HoldBall({0, -4}, 0.1);
-  harness->Press(ScreenOf({-4, -2}));
+  harness->Press(ScreenOf(Yellow()));
+  harness->Frames(1);
+  harness->Move(ScreenOf({-4, -2}));
   harness->Seconds(0.05);
   EXPECT_NEAR(Yellow().x, -4, 0.05f);
   EXPECT_NEAR(Yellow().y, -2, 0.05f);
@@ -320,8 +331,8 @@ TEST_F(FootballTest, ABallBouncingStraightAcrossIsSentAlongTheTable) {
   }
 }
 
-// On a touch screen two players play at once: a finger on each half drives that half's paddle, each
-// following its own finger until it is lifted; a finger on the pause button drives none.
+// On a touch screen two players play at once: a finger on each paddle drives it, each following its own
+// finger until it is lifted; a finger on the pause button drives none.
 TEST_F(FootballTest, TwoFingersDriveBothPaddlesAtOnce) {
   Click("StartTwoPlayers");
   HoldBall({0, -4}, 0.1);
@@ -332,8 +343,11 @@ TEST_F(FootballTest, TwoFingersDriveBothPaddlesAtOnce) {
   };
   using engine::InputEvent;
   engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 3, {68, 720 - 70}));  // the pause button
-  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 1, at({-5, 2})));
-  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 2, at({6, -1})));
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 1, at(Yellow())));
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 2, at(Blue())));
+  harness->Frames(1);
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchMove, 1, at({-5, 2})));
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchMove, 2, at({6, -1})));
   harness->Seconds(0.05);
   EXPECT_NEAR(Yellow().x, -5, 0.05f);
   EXPECT_NEAR(Yellow().y, 2, 0.05f);
@@ -358,6 +372,47 @@ TEST_F(FootballTest, TwoFingersDriveBothPaddlesAtOnce) {
   EXPECT_NEAR(Blue().x, 4, 0.05f);
   EXPECT_NEAR(Blue().y, 0, 0.05f);
   EXPECT_FALSE(Shown("exitMenu")) << "a touch is not a click";
+}
+
+}  // namespace
+
+namespace {
+
+// A pause in the middle of a drag: the finger still down on the table when the match resumes goes on
+// driving the paddle; one lifted during the pause lets go of it, and a finger put down on the pause panel
+// takes no paddle with it.
+TEST_F(FootballTest, AFingerHeldThroughThePauseKeepsItsPaddle) {
+  Click("StartGame");
+  HoldBall({0, -4}, 0.1);
+  harness->Press(ScreenOf(Blue()));
+  harness->Frames(1);
+  harness->Move(ScreenOf({5, 1}));
+  harness->Seconds(0.05);
+  ASSERT_NEAR(Blue().x, 5, 0.05f);
+  harness->Back();
+  harness->Frames(1);
+  ASSERT_TRUE(Shown("exitMenu"));
+  harness->Move(ScreenOf({6, -1}));
+  harness->Frames(2);
+  EXPECT_NEAR(Blue().x, 5, 0.05f) << "nothing moves while paused";
+  harness->Back();
+  harness->Frames(1);
+  ASSERT_FALSE(Shown("exitMenu"));
+  harness->Move(ScreenOf({7, 2}));
+  HoldBall({0, -4}, 0.05);
+  EXPECT_NEAR(Blue().x, 7, 0.05f) << "the held finger drives the paddle again";
+  EXPECT_NEAR(Blue().y, 2, 0.05f);
+
+  harness->Back();
+  harness->Frames(1);
+  harness->Release();
+  harness->Frames(1);
+  harness->Back();
+  harness->Frames(1);
+  harness->Move(ScreenOf({4, -2}));
+  HoldBall({0, -4}, 0.05);
+  EXPECT_NEAR(Blue().x, 7, 0.05f) << "a finger lifted during the pause let go";
+  EXPECT_NEAR(Blue().y, 2, 0.05f);
 }
 
 }  // namespace

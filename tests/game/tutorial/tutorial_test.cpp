@@ -1,6 +1,7 @@
 // The tutorial on its real scene: each step's bar, what fills it and what does not, the way from room to
 // room, naming the cat, the ways out, and that the real game is left as it was.
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/input.hpp"
@@ -23,6 +24,29 @@ namespace {
 float Fill(engine::ui::Image* bar) { return ui::GetFill(bar); }
 bool Visible(engine::GameObject* go) { return ui::IsShown(go); }
 bool Visible(engine::Component* c) { return c && ui::IsShown(c->gameObject()); }
+
+// What the real game has: balances, level, experience and the four meters.
+struct HouseNow {
+  int coins, gems, level, xp;
+  float happiness, hunger, wc, sleep;
+  bool sleeping;
+  static HouseNow Read() {
+    return {CoinAndLevelManager::totalCoins, CoinAndLevelManager::totalGems, CoinAndLevelManager::currentLevel.level,
+            CoinAndLevelManager::xp, S_HappinesManager::currentHappinesLevel, S_HungerManager::currentHungerLevel,
+            S_WCManager::currentWcLevel, S_SleepManager::currentSleepLevel, S_SleepManager::isSleeping};
+  }
+};
+void ExpectSame(const HouseNow& now, const HouseNow& was, float meterTolerance = 1e-6f) {
+  EXPECT_EQ(now.coins, was.coins);
+  EXPECT_EQ(now.gems, was.gems);
+  EXPECT_EQ(now.level, was.level);
+  EXPECT_EQ(now.xp, was.xp);
+  EXPECT_NEAR(now.happiness, was.happiness, meterTolerance);
+  EXPECT_NEAR(now.hunger, was.hunger, meterTolerance);
+  EXPECT_NEAR(now.wc, was.wc, meterTolerance);
+  EXPECT_NEAR(now.sleep, was.sleep, meterTolerance);
+  EXPECT_EQ(now.sleeping, was.sleeping);
+}
 
 TEST_F(TutorialTest, OpensInTheLivingRoomWithOnlyItsButtonAndEveryBarEmpty) {
   StartTutorial();
@@ -171,6 +195,7 @@ TEST_F(TutorialTest, TheToiletFillsItselfBehindTheDoorThenShowsTheCatAndTheBedro
   EXPECT_TRUE(Visible(t->toaletUI));
   EXPECT_FALSE(Visible(t->characterT->gameObject()));
   EXPECT_FALSE(Visible(t->kitchenUI));
+  EXPECT_FALSE(Visible(TutorialScript::TaskHint(t->toaletCtrl))) << "nothing to do but watch the bar";
   harness->Seconds(0.5);
   EXPECT_GT(Fill(t->toaletFill), 0.3f);
   EXPECT_LT(Fill(t->toaletFill), 1);
@@ -251,21 +276,20 @@ TEST_F(TutorialTest, ACatWithoutANameIsNamedAtTheEnd) {
   EXPECT_TRUE(Visible(tutorial::Child(t->renamePetMenu, 2)));
   EXPECT_FALSE(Visible(tutorial::Child(t->renamePetMenu, 3)));
 
-  // The player taps the field, rubs the name out and types another.
+  // The player taps the field, rubs the name out and types another, faster than a key a frame.
   harness->Tap(UiPointOf(t->inputFieldText->gameObject()));
   EXPECT_TRUE(t->inputFieldText->isFocused());
   EXPECT_FALSE(Visible(tutorial::Child(t->renamePetMenu, 2))) << "the edit hint goes once the field is tapped";
   for (int i = 0; i < 5; ++i) {
     engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Backspace, true));
-    harness->Frames(1);
     engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Backspace, false));
-    harness->Frames(1);
   }
-  engine::Input::Queue(engine::InputEvent::Typed("Mochi"));
+  for (const char* letter : {"M", "o", "c", "h", "i"}) engine::Input::Queue(engine::InputEvent::Typed(letter));
   harness->Frames(1);
   engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Return, true));
   harness->Frames(2);
   EXPECT_EQ(t->inputFieldText->text(), "Mochi");
+  EXPECT_EQ(t->inputFieldText->characterLimit, 14) << "a name the settings menu can show and edit whole";
   EXPECT_TRUE(Visible(tutorial::Child(t->renamePetMenu, 3))) << "then the save hint";
   EXPECT_FALSE(engine::SettingsStore::HasKey("PetName"));
   Click("SetNewPetName");
@@ -314,19 +338,78 @@ TEST_F(TutorialTest, AfterTheBedroomTheSkipButtonLeavesAtOnce) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Main));
 }
 
+// Left half-way, by the back key or the skip button, with the step's timed calls still to come: the
+// house is as it was, stores nothing new, and stays so through a restart.
+TEST_F(TutorialTest, LeftHalfWayTheRealGameIsAsItWasAlsoAfterARestart) {
+  struct Leave {
+    const char* where;
+    std::function<void()> walk;
+    bool byBackKey;
+  };
+  const Leave leaves[] = {
+      {"in the middle of a stroke", [this] {
+         harness->Press(kBellyLeft);
+         harness->Frames(1);
+         harness->Move(kBellyRight);
+         harness->Frames(30);
+         harness->Release();
+         harness->Frames(1);
+       }, true},
+      {"as the apple goes into the mouth", [this] {
+         StrokeTheBelly();
+         Click("kitchenCtrl");
+         CarryApple(NearMouth(0));  // the eating animation is still to come
+       }, false},
+      {"as the toilet door opens", [this] {
+         StrokeTheBelly();
+         FeedTheApple();
+         Click("toaletCtrl");
+         ASSERT_TRUE(harness->RunUntil([&] { return t->finishedUsingToalet; }, 3));
+       }, true},
+      {"as the cat falls asleep", [this] {
+         WalkToTheBedroom();
+         TapObject("bedroom_lamp");  // the sleep bar is still to start
+       }, false},
+  };
+  for (const Leave& leave : leaves) {
+    SCOPED_TRACE(leave.where);
+    StartHouse();
+    harness->Seconds(3);
+    const HouseNow was = HouseNow::Read();
+    OpenTutorial();
+    const auto before = Stored();
+    leave.walk();
+    if (leave.byBackKey) {
+      harness->Back();
+      harness->Frames(1);
+    } else {
+      Click("skipButton");
+    }
+    Click("Quit");
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Main));
+    EXPECT_EQ(Stored(), before) << "nothing stored, not even a name";
+    ExpectSame(HouseNow::Read(), was);
+
+    // The calls the tutorial had scheduled come due in the house, then the game starts again.
+    harness->Seconds(2);
+    EXPECT_EQ(TutorialScript::Instance, nullptr);
+    const HouseNow atQuit = HouseNow::Read();
+    harness->Restart(true);
+    StartHouse();
+    ExpectSame(HouseNow::Read(), atQuit, 1e-5f);
+    EXPECT_FALSE(engine::SettingsStore::HasKey("PetName"));
+    harness->Restart(true);
+  }
+}
+
 // The house before and after a whole tutorial: every meter, balance and experience as it was, and the
 // store as it was but for the cat's name.
 TEST_F(TutorialTest, TheRealGameIsAsItWasAfterTheTutorial) {
   StartHouse();
   harness->Seconds(3);  // a few ticks: the meters move and are saved
-  const int coins = CoinAndLevelManager::totalCoins, gems = CoinAndLevelManager::totalGems;
-  const int level = CoinAndLevelManager::currentLevel.level, xp = CoinAndLevelManager::xp;
+  const HouseNow was = HouseNow::Read();
   OpenTutorial();
   const auto before = Stored();
-  const float happiness = engine::SettingsStore::GetFloat("lastHappinesLevel");
-  const float hunger = engine::SettingsStore::GetFloat("lastHungerLevel");
-  const float wc = engine::SettingsStore::GetFloat("lastWcLevel");
-  const float sleep = engine::SettingsStore::GetFloat("lastSleepLevel");
 
   WalkToTheBedroom();
   SleepAndWake();
@@ -341,15 +424,7 @@ TEST_F(TutorialTest, TheRealGameIsAsItWasAfterTheTutorial) {
   harness->Frames(3);
   ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Main));
   ASSERT_EQ(S_TimeManager::minutesSinceLastStart, 0) << "the walk took under half a minute: no time away to count";
-  EXPECT_EQ(CoinAndLevelManager::totalCoins, coins);
-  EXPECT_EQ(CoinAndLevelManager::totalGems, gems);
-  EXPECT_EQ(CoinAndLevelManager::currentLevel.level, level);
-  EXPECT_EQ(CoinAndLevelManager::xp, xp);
-  EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, happiness);
-  EXPECT_FLOAT_EQ(S_HungerManager::currentHungerLevel, hunger);
-  EXPECT_FLOAT_EQ(S_WCManager::currentWcLevel, wc);
-  EXPECT_FLOAT_EQ(S_SleepManager::currentSleepLevel, sleep);
-  EXPECT_FALSE(S_SleepManager::isSleeping);
+  ExpectSame(HouseNow::Read(), was);
 }
 
 }  // namespace
