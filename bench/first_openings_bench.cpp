@@ -70,23 +70,23 @@ double peakResidentMegabytes() {
 
 struct Frame {
   double wall = 0, cpu = 0;
-  bool drawn = false;
+  bool drawn = false;  // not left undrawn for its pictures (it may have changed nothing on screen)
 };
 
 // A frame counts until its pixels are drawn: the software GL renderer draws after the frame's calls return, so
 // reading one pixel back waits for it.
 Frame runFrame() {
   const double wall0 = wallSeconds(), cpu0 = processCpuSeconds();
-  const int64_t drawn = engine::Window::stats().framesDrawn;
+  const engine::Window::Stats before = engine::Window::stats();
   engine::Window::Frame(kFrame);
-  const bool wasDrawn = engine::Window::stats().framesDrawn > drawn;
-  if (wasDrawn && !headless()) {
+  const engine::Window::Stats& after = engine::Window::stats();
+  if (after.framesDrawn > before.framesDrawn && !headless()) {
     Uint32 px = 0;
     SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(engine::Window::renderer()->sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
     benchmark::DoNotOptimize(px);
   }
-  return {wallSeconds() - wall0, processCpuSeconds() - cpu0, wasDrawn};
+  return {wallSeconds() - wall0, processCpuSeconds() - cpu0, after.framesAwaitingPictures == before.framesAwaitingPictures};
 }
 
 bool tap(const std::string& step, std::vector<Frame>& frames, std::string& why) {
