@@ -1,6 +1,7 @@
 #include "scenes/level_up_settings.hpp"
 
 #include <iterator>
+#include <string_view>
 
 #include "engine/ui/input_field.hpp"
 #include "game/core/AudioManager.hpp"
@@ -52,15 +53,32 @@ GameObject* switchRow(GameObject* page, float y, const std::string& label, const
   return on->gameObject();
 }
 
+// A tap's click, then what the button does.
+std::function<void()> clicked(SettingsMenuScript& m, std::function<void()> then) {
+  return [&m, then = std::move(then)] {
+    m.PlayClickAudio();
+    then();
+  };
+}
+
+// The close button and the backdrop: over the language menu its own close clicks.
+std::function<void()> closing(SettingsMenuScript& m) {
+  return [&m] {
+    if (std::string_view(m.OpenPage()) != "language") m.PlayClickAudio();
+    m.CloseSettingsMenu();
+  };
+}
+
 void tabs(GameObject* panel, SettingsMenuScript& m) {
-  auto* pet = Button(panel, "petIcon", "art/settings/tab_pet", {180, 24, 124, 132}, [&m] { m.ShowSettingsMenu(true); });
+  auto* pet = Button(panel, "petIcon", "art/settings/tab_pet", {180, 24, 124, 132},
+                     clicked(m, [&m] { m.ShowSettingsMenu(true); }));
   Picture(pet->gameObject(), "Icon", "art/settings/icon_pet", {24, 20, 76, 76});
   m.petIcon = pet->GetComponent<engine::ui::Image>();
   auto* gear = Button(panel, "settingsIcon", "art/settings/tab_settings", {416, 24, 124, 132},
-                      [&m] { m.ShowSettingsMenu(false); });
+                      clicked(m, [&m] { m.ShowSettingsMenu(false); }));
   Picture(gear->gameObject(), "Icon", "art/ui/icon_settings", {24, 20, 76, 76});
   m.settingsIcon = gear->GetComponent<engine::ui::Image>();
-  m.closeButton = Button(panel, "closeButton", "art/ui/button_close", {604, 30, 96, 104}, [&m] { m.CloseSettingsMenu(); })
+  m.closeButton = Button(panel, "closeButton", "art/ui/button_close", {604, 30, 96, 104}, closing(m))
                       ->gameObject();
 }
 
@@ -77,7 +95,7 @@ void petPage(GameObject* panel, SettingsMenuScript& m) {
   m.petNameDisplay->resizeTextMinSize = 18;
   m.petNameDisplay->resizeTextMaxSize = 38;
   IconButton(nameRow, "ChangePetName", "art/ui/button_orange_round", "art/settings/icon_edit", {518, 6, 84, 90},
-             [&m] { m.ChangePetName(); });
+             clicked(m, [&m] { m.ChangePetName(); }));
   GameObject* levelRow = Image(p, "LevelRow", "art/settings/row", {50, 530, 620, 96})->gameObject();
   Translated(Label(levelRow, "Label", "LEVEL", {26, 8, 300, 80}, 30, kInk, TextAnchor::MiddleLeft, true));
   GameObject* star = Picture(levelRow, "LevelStar", "art/ui/level_star", {500, -6, 100, 100})->gameObject();
@@ -105,7 +123,8 @@ void namePanel(GameObject* panel, SettingsMenuScript& m) {
   field->placeholder = hint;
   field->caretColor = kInk;
   m.inputFieldText = field;
-  wordButton(p, "SetNewPetName", "art/ui/button_green_wide", "SAVE", {240, 420, 240, 100}, [&m] { m.SetNewPetName(); });
+  wordButton(p, "SetNewPetName", "art/ui/button_green_wide", "SAVE", {240, 420, 240, 100},
+             clicked(m, [&m] { m.SetNewPetName(); }));
 }
 
 void settingsPage(GameObject* panel, SettingsMenuScript& m) {
@@ -139,10 +158,7 @@ void settingsPage(GameObject* panel, SettingsMenuScript& m) {
   for (size_t i = 0; i < std::size(entries); ++i) {
     const Entry& e = entries[i];
     const Box box{50 + static_cast<float>(i % 2) * 320, 436 + static_cast<float>(i / 2) * 92, 300, 84};
-    wordButton(p, e.name, e.sprite, e.caption, box, [&m, run = e.run] {
-      m.PlayClickAudio();
-      (m.*run)();
-    }, e.ink);
+    wordButton(p, e.name, e.sprite, e.caption, box, clicked(m, [&m, run = e.run] { (m.*run)(); }), e.ink);
   }
 }
 
@@ -155,10 +171,7 @@ void languageMenu(GameObject* panel, SettingsMenuScript& m) {
   for (size_t i = 0; i < languages.size(); ++i) {
     const std::string id = languages[i].id;
     const Box box{50 + static_cast<float>(i % 2) * 320, 80 + static_cast<float>(i / 2) * 104, 300, 92};
-    auto* b = Button(p, id, "art/ui/button_blue_wide", box, [&m, id] {
-      m.PlayClickAudio();
-      m.ChangeLanguage(id);
-    });
+    auto* b = Button(p, id, "art/ui/button_blue_wide", box, clicked(m, [&m, id] { m.ChangeLanguage(id); }));
     Label(b->gameObject(), "Text", languages[i].name, FaceText(box.w, box.h), 30, kWhite, TextAnchor::MiddleCenter, true);
   }
 }
@@ -169,7 +182,7 @@ void BuildSettingsMenu(engine::GameObject* canvas, LevelUpSceneScript& scene) {
   auto* backdrop = ColorPanel(canvas, "closeBg", engine::Color::Hex(0x2E3560, 0.45f), {0, 0, 720, 1280});
   engine::ui::RectTransform::Of(backdrop->gameObject())->Stretch();
   auto* m = canvas->AddComponent<SettingsMenuScript>();
-  backdrop->gameObject()->AddComponent<engine::ui::Button>()->onClick.AddListener([m] { m->CloseSettingsMenu(); });
+  backdrop->gameObject()->AddComponent<engine::ui::Button>()->onClick.AddListener(closing(*m));
   m->closeBg = backdrop->gameObject();
   // Down at first: the backdrop and the panel's close button wait for the panel to be up.
   m->closeBg->SetActive(false);

@@ -83,13 +83,14 @@ int pageSize(size_t index) { return index == 0 ? kPageSize : kMorePageSize; }
 // the rest of the page holds pictures, so that fewer pages are needed.
 constexpr int kTextBand = 384;
 constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
-constexpr size_t kMaxPages = 2;  // 20 MB of packed pictures
+constexpr size_t kMaxPages = 3;  // 24 MB of packed pictures
 constexpr uint64_t kStartOverEveryMs = 10000;
 constexpr uint64_t kUnusedPictureMs = 20000;
-// Large pictures (of their own) are kept within this: past it, those not drawn for a while go at once,
-// least recently drawn first (a room left, the scene before), and are decoded again if shown again.
+// Large pictures (of their own) are kept within this: past it, those not drawn for two seconds go at once,
+// least recently drawn first (a room left, the scene before), and are decoded again if shown again. Two
+// seconds: a scene's pictures prepared ahead of its first frame stay for it.
 constexpr size_t kOwnPictureBudget = 6u << 20;
-constexpr uint64_t kRecentlyDrawnMs = 500;
+constexpr uint64_t kRecentlyDrawnMs = 2000;
 constexpr uint64_t kUnreadPixelsMs = 30000;
 }  // namespace
 
@@ -444,11 +445,15 @@ void Renderer::StartComposing(bool last) {
   // A flush in the middle of the frame (pictures sent again) draws it whole: what follows is not known yet.
   render_internal::FrameChange change;
   change.whole = true;
+  // A first frame (nothing to compare with) is composed whole, so that the next one can draw only what
+  // changed; other frames drawn whole go straight into the window.
+  bool first = false;
   if (last) {
     im.recording = false;
+    first = !im.record.known();
     change = im.record.End({0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
   }
-  if (change.whole) {
+  if (change.whole && !first) {
     // Most of the frame changes: drawn straight into the window, the retained picture left behind.
     im.retainedValid = false;
     clearAll();
@@ -456,7 +461,7 @@ void Renderer::StartComposing(bool last) {
   }
   im.intoRetained = true;
   SDL_SetRenderTarget(sdl_, im.retained);
-  if (!im.retainedValid) {
+  if (!im.retainedValid || change.whole) {
     clearAll();
     return;
   }

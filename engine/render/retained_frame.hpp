@@ -25,6 +25,8 @@ class RetainedFrame {
   FrameChange End(const PixelRect& frame, size_t maxRegions = 4, float wholeShare = 0.6f);
   // The next End reports the whole frame (what is on screen was lost, or was drawn some other way).
   void Forget() { known_ = false; }
+  // Whether a frame was listed since (the next End compares with it).
+  bool known() const { return known_; }
   // Drops the frame being listed (it was drawn without being compared).
   void Discard() { now_.clear(); }
 

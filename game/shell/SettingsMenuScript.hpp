@@ -52,7 +52,7 @@ class SettingsMenuScript : public engine::Component {
   engine::Color selectedTab{0.72f, 0.72f, 0.72f, 1};
   static constexpr const char* kDefaultPetName = "Pomsy";
   // As long as the tutorial's naming step takes: a name given there comes back whole into the panel.
-  static constexpr int kLongestPetName = 16;
+  static constexpr int kLongestPetName = 14;
 
   // What the menu needs of the game above it.
   struct Links {

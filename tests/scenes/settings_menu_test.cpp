@@ -143,7 +143,7 @@ TEST_F(SettingsMenuTest, ANewNameIsStoredAndShownAndAnEmptyOneToo) {
 // The longest name the tutorial takes comes back whole into the naming panel (saving it unchanged keeps
 // it), and a name of wide letters stays inside the input box.
 TEST_F(SettingsMenuTest, ALongNameIsKeptWholeAndStaysInsideTheInputBox) {
-  const std::string longest(16, 'W');
+  const std::string longest(S::kLongestPetName, 'W');
   SettingsStore::SetString("PetName", longest);
   OpenPath();
   Raise("petIcon");
@@ -236,6 +236,29 @@ TEST_F(SettingsMenuTest, TheSwitchesSilenceTheBankAtOnceAndAfterARestart) {
   Click("ChangeMusicState");
   harness->Seconds(0.5);
   EXPECT_GT(loudest, 0.01f);
+  engine::AudioSystem::SetOutputTap(nullptr);
+}
+
+// Every button of the menu answers a tap with the click, as the game's other buttons do.
+TEST_F(SettingsMenuTest, EveryButtonClicks) {
+  float loudest = 0;
+  engine::AudioSystem::SetOutputTap([&loudest](const float* stereo, int frames) {
+    for (int i = 0; i < 2 * frames; ++i) loudest = std::max(loudest, std::abs(stereo[i]));
+  });
+  OpenPath();
+  AudioManager::Instance->musicGroup->mute = true;  // the house's music would hide the clicks
+  harness->Seconds(0.5);
+  for (const char* button : {"petIcon", "ChangePetName", "SetNewPetName", "settingsIcon", "closeButton"}) {
+    loudest = 0;
+    harness->Seconds(0.3);
+    ASSERT_EQ(loudest, 0) << "quiet before " << button;
+    Click(button);
+    harness->Seconds(0.3);
+    EXPECT_GT(loudest, 0.01f) << button;
+    if (std::string_view(button) == "petIcon") {
+      ASSERT_TRUE(harness->RunUntil([] { return S::isMenuUp && !S::moveMenu; }, 3));
+    }
+  }
   engine::AudioSystem::SetOutputTap(nullptr);
 }
 

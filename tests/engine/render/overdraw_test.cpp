@@ -1,13 +1,6 @@
 // Drawing fewer pixels: what of a picture shows, and what a nearer opaque picture hides.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include "engine/core/resources.hpp"
 #include "engine/render/overdraw.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -76,45 +69,14 @@ TEST(Overdraw, CoverLeavesOutEmptyTilesAndKeepsOpaqueOnesClearOfFiltering) {
   EXPECT_TRUE(render_internal::FindCover(px.data(), 16, 16).empty());
 }
 
-// The GPU renderer (llvmpipe through SDL's offscreen driver); skipped where there is none. Pictures are
-// PNG files, as the game's are: only pictures from files are cut up.
-class OverdrawOnGpu : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("petnook_overdraw_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "art");
-    Resources::SetRoots({dir.string()});
-    Texture::ClearCache();
-    renderer = Renderer::CreateOffscreen(200, 200, RenderBackend::Accelerated);
-    if (!renderer || renderer->backend() != RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
-  }
-  void TearDown() override {
-    Renderer::RemoveOverlayPass("overdraw");
-    renderer.reset();
-    Texture::ClearCache();
-    Resources::Reset();
-    std::filesystem::remove_all(dir);
-  }
-  std::shared_ptr<Texture> Picture(const std::string& name, std::vector<uint32_t> rgba, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    EXPECT_EQ(IMG_SavePNG(s, (dir / "art" / (name + ".png")).string().c_str()), 0);
-    SDL_FreeSurface(s);
-    return Texture::Load("art/" + name);
-  }
-  static bool Near(Color a, Color b) {
-    const float tol = 4.0f / 255;
-    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
-  }
-  std::filesystem::path dir;
-  std::unique_ptr<Renderer> renderer;
-};
+using OverdrawOnGpu = GpuPictureTest;
 
 TEST_F(OverdrawOnGpu, WhatANearerOpaquePictureHidesIsNotDrawnAndTheFrameLooksTheSame) {
   const auto back = Picture("back", std::vector<uint32_t>(64 * 64, 0xff0000ffu), 64, 64);     // opaque red
   const auto front = Picture("front", std::vector<uint32_t>(64 * 64, 0xffff0000u), 64, 64);   // opaque blue
   const auto framed = Picture("framed", framedSquare(), 64, 64);
   bool withFront = true;
-  Renderer::AddOverlayPass("overdraw", 10, [&](Renderer& r) {
+  Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) {
     r.DrawTexture(*back, {0, 0, 200, 200});
     if (withFront) r.DrawTexture(*front, {0, 100, 200, 100});  // the top half
     r.DrawTexture(*framed, {0, 0, 128, 128});

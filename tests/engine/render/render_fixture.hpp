@@ -3,7 +3,13 @@
 // from run to run, so tests can read exact colours back.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +17,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
@@ -73,3 +80,37 @@ inline std::string Describe(engine::Color c) {
 }
 #define EXPECT_PIXEL(pic, x, y, color) \
   EXPECT_TRUE(Near((pic).GetPixel(x, y), color)) << "at " << (x) << "," << (y) << " got " << Describe((pic).GetPixel(x, y)) << " want " << Describe(color)
+
+// The GPU renderer (llvmpipe through SDL's offscreen driver), 200x200, drawing PNG pictures of the test's
+// own, as the game's are (only pictures from files are cut up); skipped where there is none. Tests draw in
+// the pass named "gpu".
+class GpuPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("petnook_gpu_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "art");
+    engine::Resources::SetRoots({dir.string()});
+    engine::Texture::ClearCache();
+    renderer = engine::Renderer::CreateOffscreen(200, 200, engine::RenderBackend::Accelerated);
+    if (!renderer || renderer->backend() != engine::RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
+  }
+  void TearDown() override {
+    engine::Renderer::RemoveOverlayPass("gpu");
+    renderer.reset();
+    engine::Texture::ClearCache();
+    engine::Resources::Reset();
+    std::filesystem::remove_all(dir);
+  }
+  std::shared_ptr<engine::Texture> Picture(const std::string& name, std::vector<uint32_t> rgba, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(IMG_SavePNG(s, (dir / "art" / (name + ".png")).string().c_str()), 0);
+    SDL_FreeSurface(s);
+    return engine::Texture::Load("art/" + name);
+  }
+  static bool Near(engine::Color a, engine::Color b) {
+    const float tol = 4.0f / 255;
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+  }
+  std::filesystem::path dir;
+  std::unique_ptr<engine::Renderer> renderer;
+};

@@ -2,13 +2,6 @@
 // drawn that way looks exactly like one drawn whole.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include "engine/core/resources.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/retained_frame.hpp"
 #include "engine/render/texture.hpp"
@@ -99,35 +92,12 @@ TEST(RetainedFrame, ManySmallChangesBecomeFewRectangles) {
   for (const Draw& d : b) EXPECT_TRUE(covers(c, d.box));
 }
 
-// The GPU renderer (llvmpipe through SDL's offscreen driver), composing its frames; skipped where there is
-// none. A PNG picture, as the game's are.
-class RetainedOnGpu : public ::testing::Test {
+// The GPU renderer composing its frames.
+class RetainedOnGpu : public GpuPictureTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("petnook_retained_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "art");
-    Resources::SetRoots({dir.string()});
-    Texture::ClearCache();
-    renderer = Renderer::CreateOffscreen(200, 200, RenderBackend::Accelerated);
-    if (!renderer || renderer->backend() != RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
-    renderer->SetRetainedFrames(true);
-  }
-  void TearDown() override {
-    Renderer::RemoveOverlayPass("retained");
-    renderer.reset();
-    Texture::ClearCache();
-    Resources::Reset();
-    std::filesystem::remove_all(dir);
-  }
-  std::shared_ptr<Texture> Png(const std::string& name, std::vector<uint32_t> rgba, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    EXPECT_EQ(IMG_SavePNG(s, (dir / "art" / (name + ".png")).string().c_str()), 0);
-    SDL_FreeSurface(s);
-    return Texture::Load("art/" + name);
-  }
-  static bool Near(Color a, Color b) {
-    const float tol = 4.0f / 255;
-    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+    GpuPictureTest::SetUp();
+    if (renderer) renderer->SetRetainedFrames(true);
   }
   // The frame as composed, and the same frame drawn whole: they must not differ in a single pixel.
   void ExpectSameAsWhole(const char* when) {
@@ -135,8 +105,6 @@ class RetainedOnGpu : public ::testing::Test {
     ASSERT_FALSE(composed.empty());
     EXPECT_EQ(composed.pixels, whole.pixels) << when;
   }
-  std::filesystem::path dir;
-  std::unique_ptr<Renderer> renderer;
 };
 
 TEST_F(RetainedOnGpu, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
@@ -147,18 +115,18 @@ TEST_F(RetainedOnGpu, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
       if ((x - 16) * (x - 16) + (y - 16) * (y - 16) < 200) ball[static_cast<size_t>(y) * 32 + x] = 0xa03080f0u;
-  const auto back = Png("back", stripes, 64, 64), moving = Png("ball", ball, 32, 32);
+  const auto back = Picture("back", stripes, 64, 64), moving = Picture("ball", ball, 32, 32);
   const auto painted = Texture::Create(8, 8, Color::Hex(0x44aa44));
   float x = 20;
   bool showPainted = true;
-  Renderer::AddOverlayPass("retained", 10, [&](Renderer& r) {
+  Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) {
     r.DrawTexture(*back, {0, 0, 200, 200});
     r.DrawTexture(*moving, {x, 60, 48, 48});
     if (showPainted) r.DrawTexture(*painted, {150, 150, 30, 30});
   });
-  ASSERT_TRUE(renderer->RenderFrame());
-  const double whole = renderer->lastFrameStats().pixels;
-  renderer->RenderFrame();  // the first composed frame is drawn whole too
+  ASSERT_TRUE(renderer->RenderFrame());  // the first frame is composed whole
+  EXPECT_EQ(renderer->lastFrameStats().regions, 0);
+  const double whole = renderer->lastFrameStats().pixels - 200.0 * 200.0;  // less the copy shown
 
   ASSERT_TRUE(renderer->RenderFrame());
   EXPECT_TRUE(renderer->lastFrameStats().unchanged) << "nothing changed: nothing drawn";

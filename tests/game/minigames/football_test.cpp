@@ -413,6 +413,33 @@ TEST_F(FootballTest, AFingerHeldThroughThePauseKeepsItsPaddle) {
   HoldBall({0, -4}, 0.05);
   EXPECT_NEAR(Blue().x, 7, 0.05f) << "a finger lifted during the pause let go";
   EXPECT_NEAR(Blue().y, 2, 0.05f);
+
+  // The same with a touch screen's finger.
+  using engine::InputEvent;
+  auto at = [](engine::Vector2 world) {
+    const engine::Vector2 p = ScreenOf(world);
+    return engine::Vector2{p.x, 720 - p.y};
+  };
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 5, at(Blue())));
+  harness->Frames(1);
+  harness->Back();
+  harness->Frames(1);
+  harness->Back();
+  harness->Frames(1);
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchMove, 5, at({3, -1})));
+  HoldBall({0, -4}, 0.05);
+  EXPECT_NEAR(Blue().x, 3, 0.05f) << "the held finger drives the paddle again";
+  EXPECT_NEAR(Blue().y, -1, 0.05f);
+  harness->Back();
+  harness->Frames(1);
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchUp, 5, at({3, -1})));
+  harness->Frames(1);
+  harness->Back();
+  harness->Frames(1);
+  engine::Input::Queue(InputEvent::Touch(InputEvent::Type::TouchDown, 6, at({6, 2})));
+  HoldBall({0, -4}, 0.05);
+  EXPECT_NEAR(Blue().x, 3, 0.05f) << "a finger lifted during the pause let go";
+  EXPECT_NEAR(Blue().y, -1, 0.05f);
 }
 
 }  // namespace
