@@ -16,7 +16,9 @@ namespace {
 KitchenShopScript* bootKitchen() {
   bench::BootHouse();
   LevelManagerScript::Instance->GoToKitchen();
-  for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(bench::kFrame);
+  // Each waited for: frames never waited for leave the software renderer's work to the first measured one
+  // (its first iteration then took 0.2 to 0.9 s, a pause no player meets).
+  for (int i = 0; i < 30; ++i) bench::DrawnFrame();
   return KitchenShopScript::Instance;
 }
 
