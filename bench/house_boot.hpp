@@ -10,13 +10,19 @@
 
 namespace petnook::bench {
 
-inline void BootHouse() {
+// The process up with the catalogue parsed, no scene loaded yet: where a benchmark that opens some other
+// scene first starts.
+inline void BootProcess() {
   engine::Debug::SetEchoToStderr(false);
   BootOptions o;
   o.memoryStore = true;
   o.editor = true;
   BootGame(o);
   JsonParserScript::ParseData();
+}
+
+inline void BootHouse() {
+  BootProcess();
   engine::SceneManager::LoadScene(Index(SceneId::Main));
   for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(1.0f / 60);
 }

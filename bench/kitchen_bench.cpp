@@ -2,56 +2,26 @@
 // shelf scrolls and the pet chews, drawn at 720x1280 on the renderer the window uses.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
-#include "engine/anim/animator.hpp"
-#include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/render/window.hpp"
 #include "bench/house_boot.hpp"
+#include "bench/minigame_window.hpp"
+#include "engine/anim/animator.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/S_HungerManager.hpp"
 #include "game/kitchen/KitchenShopScript.hpp"
-#include "scenes/game_boot.hpp"
 
 using namespace petnook;
 
 namespace {
-constexpr float kFrame = 1.0f / 60;
-
-bool openWindow(benchmark::State& state) {
-  engine::Debug::SetEchoToStderr(false);
-  if (engine::Window::Open({.vsync = false, .hidden = true})) return true;
-  state.SkipWithError("no window");
-  return false;
-}
-
 // The house on a memory store, in the kitchen, its pictures on the GPU.
 KitchenShopScript* bootKitchen() {
   bench::BootHouse();
   LevelManagerScript::Instance->GoToKitchen();
-  for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(kFrame);
+  // Each waited for: frames never waited for leave the software renderer's work to the first measured one
+  // (its first iteration then took 0.2 to 0.9 s, a pause no player meets).
+  for (int i = 0; i < 30; ++i) bench::DrawnFrame();
   return KitchenShopScript::Instance;
 }
 
-// A frame, waited for until it is drawn (reading one pixel waits for the GPU).
-void drawnFrame() {
-  engine::Engine::RunFrame(kFrame);
-  engine::Window::renderer()->Present();
-  Uint32 px = 0;
-  SDL_Rect one{0, 0, 1, 1};
-  SDL_RenderReadPixels(engine::Window::renderer()->sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-  benchmark::DoNotOptimize(px);
-}
-
-void closeKitchen() {
-  EndProcess(false);
-  engine::Window::Close();
-}
-}  // namespace
-
-namespace {
 void (KitchenShopScript::*const kLists[])() = {&KitchenShopScript::ShowFruits, &KitchenShopScript::ShowVegetables,
                                                &KitchenShopScript::ShowFastFood, &KitchenShopScript::ShowDeserts,
                                                &KitchenShopScript::ShowMeals, &KitchenShopScript::ShowDrinks,
@@ -61,7 +31,7 @@ void (KitchenShopScript::*const kLists[])() = {&KitchenShopScript::ShowFruits, &
 // The fridge tapped: the shop opens, every one of its lists (six categories and the potions) is filled in
 // turn, and the shop is drawn; then it closes.
 static void BM_OpenShopWithEveryList(benchmark::State& state) {
-  if (!openWindow(state)) return;
+  if (!bench::OpenWindow(state)) return;
   KitchenShopScript* shop = bootKitchen();
   for (auto _ : state) {
     shop->ShowKitchenShopMenu();
@@ -69,43 +39,43 @@ static void BM_OpenShopWithEveryList(benchmark::State& state) {
       (shop->*open)();
       shop->CloseSpecificCategoryDisplay();
     }
-    drawnFrame();
+    bench::DrawnFrame();
     shop->CloseSpecificCategoryDisplay();
   }
-  closeKitchen();
+  bench::CloseAll();
 }
 BENCHMARK(BM_OpenShopWithEveryList)->Unit(benchmark::kMillisecond);
 
 // A category tapped in the open shop and drawn, for each list in turn (the time is per list).
 static void BM_ShowEachListDrawn(benchmark::State& state) {
-  if (!openWindow(state)) return;
+  if (!bench::OpenWindow(state)) return;
   KitchenShopScript* shop = bootKitchen();
   shop->ShowKitchenShopMenu();
   size_t next = 0;
   for (auto _ : state) {
     (shop->*kLists[next])();
-    drawnFrame();
+    bench::DrawnFrame();
     shop->CloseSpecificCategoryDisplay();
     next = (next + 1) % std::size(kLists);
   }
-  closeKitchen();
+  bench::CloseAll();
 }
 BENCHMARK(BM_ShowEachListDrawn)->Unit(benchmark::kMillisecond);
 
 // One kitchen frame at rest with a full shelf: what the sliding and the chewing below add to.
 static void BM_KitchenFrameAtRest(benchmark::State& state) {
-  if (!openWindow(state)) return;
+  if (!bench::OpenWindow(state)) return;
   KitchenShopScript* shop = bootKitchen();
   for (Food& f : shop->fruits) f.itemsOwned = 3;
   shop->UpdatePlateDisplays();
-  for (auto _ : state) drawnFrame();
-  closeKitchen();
+  for (auto _ : state) bench::DrawnFrame();
+  bench::CloseAll();
 }
 BENCHMARK(BM_KitchenFrameAtRest)->Unit(benchmark::kMillisecond);
 
 // One kitchen frame with the shelf sliding by a plate and the pet chewing a meal, over and over.
 static void BM_KitchenFrameScrollingAndChewing(benchmark::State& state) {
-  if (!openWindow(state)) return;
+  if (!bench::OpenWindow(state)) return;
   KitchenShopScript* shop = bootKitchen();
   for (Food& f : shop->fruits) f.itemsOwned = 100000;
   shop->UpdatePlateDisplays();
@@ -118,8 +88,8 @@ static void BM_KitchenFrameScrollingAndChewing(benchmark::State& state) {
       shop->EatFood(0);
       chewing = true;
     }
-    drawnFrame();
+    bench::DrawnFrame();
   }
-  closeKitchen();
+  bench::CloseAll();
 }
 BENCHMARK(BM_KitchenFrameScrollingAndChewing)->Unit(benchmark::kMillisecond);

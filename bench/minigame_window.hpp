@@ -1,19 +1,18 @@
 #pragma once
-// A mini-game measured as the player's window draws it: a hidden window on the GPU renderer, the game
-// booted on an in-memory store with the development host (no host overlays in the measured frames), and a
-// frame that counts until its pixels are drawn.
+// A mini-game (or a room) measured as the player's window draws it: a hidden window on the GPU renderer,
+// the game booted through the house's benchmark boot, and a frame that counts until its pixels are drawn.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <functional>
 
+#include "bench/house_boot.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/window.hpp"
-#include "game/core/JsonParserScript.hpp"
 #include "game/core/SceneId.hpp"
 #include "game/minigames/hub/MiniGameFrame.hpp"
 #include "scenes/game_boot.hpp"
@@ -22,18 +21,11 @@ namespace petnook::bench {
 
 inline constexpr float kFrame = 1.0f / 60;
 
-inline bool OpenWindowAndBoot(benchmark::State& state) {
+inline bool OpenWindow(benchmark::State& state) {
   engine::Debug::SetEchoToStderr(false);
-  if (!engine::Window::Open({.vsync = false, .hidden = true})) {
-    state.SkipWithError("no window");
-    return false;
-  }
-  BootOptions o;
-  o.memoryStore = true;
-  o.editor = true;
-  BootGame(o);
-  JsonParserScript::ParseData();
-  return true;
+  if (engine::Window::Open({.vsync = false, .hidden = true})) return true;
+  state.SkipWithError("no window");
+  return false;
 }
 
 // Draws the frame and waits until it is drawn, so its cost is counted.
@@ -55,7 +47,8 @@ inline void PlayUntil(const std::function<bool()>& done, int frames = 600) {
 
 // The window, the game booted, the game's scene open and a run started.
 inline bool OpenGame(benchmark::State& state, SceneId id) {
-  if (!OpenWindowAndBoot(state)) return false;
+  if (!OpenWindow(state)) return false;
+  BootProcess();
   engine::SceneManager::LoadScene(Index(id));
   for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
   if (MiniGameFrame* f = MiniGameFrame::Current()) f->StartGame();

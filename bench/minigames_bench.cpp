@@ -34,8 +34,8 @@ void play(int frame) {
 
 // From the pick to the hub on screen: the scene built and its first frame drawn.
 static void BM_HubFirstFrame(benchmark::State& state) {
-  if (!OpenWindowAndBoot(state)) return;
-  engine::SceneManager::LoadScene(Index(SceneId::Main));
+  if (!OpenWindow(state)) return;
+  BootHouse();
   for (int i = 0; i < 30; ++i) DrawnFrame();  // the shared pictures on the GPU, as after the house
   for (auto _ : state) {
     engine::SceneManager::LoadScene(Index(SceneId::MiniGamesHub));
@@ -52,10 +52,7 @@ BENCHMARK(BM_HubFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One frame of a game in play.
 static void BM_MiniGameFrame(benchmark::State& state, SceneId id) {
-  if (!OpenWindowAndBoot(state)) return;
-  engine::SceneManager::LoadScene(Index(id));
-  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
-  if (MiniGameFrame* f = MiniGameFrame::Current()) f->StartGame();
+  if (!OpenGame(state, id)) return;
   int frame = 0;  // the eating game starts on the first one
   for (int i = 0; i < 60; ++i) {
     play(frame++);

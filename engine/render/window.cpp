@@ -315,6 +315,8 @@ void runFrame(float seconds, bool draw, double began) {
       s.stats.pixelsDrawn += drawn.pixels;
     }
     FramePacing::NoteDrawn(began, drawn.motion, drawn.changed);
+  } else if (r && draw) {
+    ++s.stats.framesAwaitingPictures;
   }
   s.drawThisFrame = true;
   const double took = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());

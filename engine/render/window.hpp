@@ -66,6 +66,7 @@ class Window {
   // What the window's frames cost since the last ResetStats (benchmarks).
   struct Stats {
     int64_t framesRun = 0, framesDrawn = 0;
+    int64_t framesAwaitingPictures = 0;  // left undrawn while their new pictures got ready
     double pixelsDrawn = 0;          // logical-frame pixels, summed over the drawn frames
     double longestFrameSeconds = 0;  // the longest frame's own work (events, game, drawing, present)
   };

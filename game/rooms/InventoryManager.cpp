@@ -290,7 +290,8 @@ void InventoryManager::RefreshCategoryPictures() {
   for (int i = 0; i < kFurnishingCategories; ++i) {
     engine::ui::Image* picture = categoryPictures[static_cast<size_t>(i)];
     const Slot& s = slots[static_cast<size_t>(i)];
-    if (picture && s.renderer) picture->sprite = spriteAt(&s.sprites, EquippedIndex(static_cast<C>(i)));
+    const auto* shown = s.buttonPictures.empty() ? &s.sprites : &s.buttonPictures;
+    if (picture && s.renderer) picture->sprite = spriteAt(shown, EquippedIndex(static_cast<C>(i)));
   }
 }
 

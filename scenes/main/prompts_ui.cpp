@@ -29,8 +29,8 @@ void centrePivot(GameObject* go) {
   rt->anchoredPosition = {rt->anchoredPosition.x + size.x / 2, rt->anchoredPosition.y - size.y / 2};
 }
 
-engine::ui::Text* buttonText(engine::ui::Button* b, const std::string& text, Box box) {
-  return Label(b->gameObject(), "Text", text, box, 36, kWhite, engine::TextAnchor::MiddleCenter, true);
+engine::ui::Text* buttonText(engine::ui::Button* b, const std::string& text, Box box, engine::Color ink = kWhite) {
+  return Label(b->gameObject(), "Text", text, box, 36, ink, engine::TextAnchor::MiddleCenter, true);
 }
 
 void buildRateMenu(GameObject* canvas, LevelManagerScript& l) {
@@ -50,7 +50,8 @@ void buildRateMenu(GameObject* canvas, LevelManagerScript& l) {
     l.DontRate();
     l.rateMenu->SetActive(false);
   });
-  Translated(buttonText(later, "LATER", FaceText(240, 100)));
+  // White would vanish on the light grey face: ink, as on the house's other grey buttons.
+  Translated(buttonText(later, "LATER", FaceText(240, 100), kInk));
   auto* rate = Button(frame, "RateApp", "art/ui/button_green_wide", {310, 566, 240, 100}, [&l] {
     l.PlayClickSound();
     l.RateApp();

@@ -68,6 +68,29 @@ TEST_F(FurnishingTest, AFreshInstallShowsPictureZeroAndAStoredChoiceComesBackInB
   EXPECT_EQ(Picture("kitchen_table"), Stem(C::KitchenTable, 0));
 }
 
+// A wall has no outline and fills its picture, so its button shows a sample card of the wall in place; the
+// other buttons show the equipped piece itself.
+TEST_F(FurnishingTest, CategoryButtonsShowTheEquippedEntryAndWallsTheirOwnSwatchOfIt) {
+  for (int i = 0; i < kFurnishingCategories; ++i) SettingsStore::SetInt(InventoryManager::Info(static_cast<C>(i)).renderer, 2);
+  Start();
+  inv->ShowAdaptLookMenu();
+  int walls = 0;
+  for (int i = 0; i < kFurnishingCategories; ++i) {
+    const auto c = static_cast<C>(i);
+    const std::string renderer = InventoryManager::Info(c).renderer;
+    const engine::SpritePtr shown = inv->categoryPictures[static_cast<size_t>(i)]->sprite;
+    ASSERT_TRUE(shown) << renderer;
+    EXPECT_FALSE(shown->isPlaceholder()) << renderer;
+    const bool wall = renderer.ends_with("_wall");
+    walls += wall;
+    EXPECT_EQ(shown, wall ? SlotOf(c).buttonPictures.at(2) : SlotOf(c).sprites.at(2)) << renderer;
+    if (wall) {
+      EXPECT_NE(shown, SlotOf(c).sprites.at(2)) << renderer;
+    }
+  }
+  EXPECT_EQ(walls, 3);
+}
+
 TEST_F(FurnishingTest, PricesShowInGemsWhenTheEntryHasGemsAndFreeEntriesAreEquippedAtOnce) {
   Start();
   Browse(C::LivingroomConsole);

@@ -153,6 +153,30 @@ def royal_children_at(w, h, pts):
     return [(ROYAL_CHILDREN[i], round(w * fx), round(h * fy)) for i, (fx, fy) in enumerate(pts)]
 
 
+# --- a wall's swatch ------------------------------------------------------------------------------
+
+SWATCH_W, SWATCH_H = 100, 110
+SWATCH_SCALE = 0.3   # enough of the wall that its pattern shows, large enough that it reads
+
+
+def wall_swatch(body):
+    """A wall fills its whole picture without an outline, so on a category button it reads as a flat patch
+    of colour: the button shows a sample card of it instead, outlined in ink, with a turned-down corner."""
+    ear = 26
+    card = (f'M14 4H{SWATCH_W - 4 - ear}L{SWATCH_W - 4} {4 + ear}V{SWATCH_H - 14}'
+            f'Q{SWATCH_W - 4} {SWATCH_H - 4} {SWATCH_W - 14} {SWATCH_H - 4}H14Q4 {SWATCH_H - 4} 4 {SWATCH_H - 14}V14Q4 4 14 4Z')
+    fold = f'M{SWATCH_W - 4 - ear} 4V{4 + ear - 6}Q{SWATCH_W - 4 - ear} {4 + ear} {SWATCH_W - 4 - ear + 6} {4 + ear}H{SWATCH_W - 4}Z'
+    shadow = path(card, 'ink', opacity=SHADOW_OPACITY, extra='transform="translate(0 5)"')
+    # The wall's foot with its baseboard along the card's bottom, so the sample reads as a wall.
+    foot = SWATCH_H - 4 - WALL_H * SWATCH_SCALE
+    inside = f'<g transform="translate(-40 {f(foot)}) scale({SWATCH_SCALE})"><g clip-path="url(#swatch)">{body}</g></g>'
+    return svg(SWATCH_W, SWATCH_H + 6,
+               shadow + f'<g clip-path="url(#swatchCard)">{inside}</g>' + path(card, None, 'ink', M)
+               + path(fold, P['sand'], 'ink', M),
+               defs=f'<clipPath id="swatchCard"><path d="{card}"/></clipPath>'
+                    f'<clipPath id="swatch"><rect width="{FRAME_W}" height="{WALL_H}"/></clipPath>')
+
+
 # --- writing --------------------------------------------------------------------------------------
 
 def write_room(room):
@@ -164,6 +188,8 @@ def write_room(room):
         for alt in sl.alts:
             body = alt.draw(*sl.draw_size)
             write(f'{base}/{sl.renderer}/{alt.sprite}.svg', picture(sl.size, body, sl.draw_size))
+            if sl.renderer.endswith('_wall'):
+                write(f'{base}/{sl.renderer}/swatch/{alt.sprite}.svg', wall_swatch(body))
             for folder, size in sl.copies:
                 write(f'rooms/{folder}/{sl.renderer}/{alt.sprite}.svg', picture(size, body, sl.draw_size))
             if sl.second:

@@ -9,10 +9,9 @@
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/scene.hpp"
 #include "game/host/DesktopHost.hpp"
 #include "game/host/SystemOpener.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 using namespace petnook;
 namespace fs = std::filesystem;
@@ -31,20 +30,21 @@ std::string slurp(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class HostPagesTest : public ::testing::Test {
+class HostPagesTest : public testing_support::SceneTest {
  protected:
+  // The pictures land in a folder of the test's own, set once the process is up.
   void SetUp() override {
-    harness.emplace();
+    StartProcess();
     dir = fs::path(::testing::TempDir()) / ("petnook-host-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine::Application::SetPersistentDataPath(dir.string());
-    engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    harness->Frames(1);
+    RegisterScene();
+    LoadScene();
     inbox = engine::GameObject::Create("NativeAds")->AddComponent<Inbox>();
   }
   void TearDown() override {
+    SceneTest::TearDown();
     engine::Application::SetPersistentDataPath("");
     fs::remove_all(dir);
   }
@@ -59,7 +59,6 @@ class HostPagesTest : public ::testing::Test {
     engine::Host::Install(std::move(h));
     return ref;
   }
-  std::optional<testing_support::Harness> harness;
   fs::path dir;
   Inbox* inbox = nullptr;
   std::vector<std::string> handed;  // what reached the opener

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_system.hpp"
@@ -13,33 +12,25 @@
 #include "engine/audio/silent_audio.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "game/voice/AudioPlayer.hpp"
 #include "game/voice/AudioRecorder.hpp"
 #include "tests/support/audio_test_util.hpp"
-#include "tests/support/harness.hpp"
+#include "tests/support/scene_test.hpp"
 
 namespace petnook::testing {
 
-class RecorderTest : public ::testing::Test {
+class RecorderTest : public testing_support::SceneTest {
  protected:
   static constexpr int kRate = 16000;
 
-  void TearDown() override {
-    harness.reset();
-    engine::SceneManager::ClearRegistry();
-  }
+  // Each test boots at the frame time it needs, some more than once.
+  void SetUp() override {}
   // A fresh process running frames of `frameTime` seconds, in an empty scene.
   void Boot(float frameTime = 1.0f / 60.0f) {
-    harness.reset();
-    testing_support::HarnessOptions o;
-    o.frameTime = frameTime;
-    harness.emplace(o);
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(0, "VoiceTest", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene(0);
-    harness->Frames(1);
+    options.frameTime = frameTime;
+    scene.name = "VoiceTest";
+    SceneTest::SetUp();
   }
   // The microphone the recorder will find: it hears `input` from the moment a recording opens it.
   engine::FileMicrophoneBackend* Microphone(std::vector<float> input, int minFreq = 8000, int maxFreq = 48000) {
@@ -97,7 +88,6 @@ class RecorderTest : public ::testing::Test {
     return harness->RunUntil([&] { return recorder->State() == state; }, maxSeconds);
   }
 
-  std::optional<testing_support::Harness> harness;
   AudioRecorder* recorder = nullptr;
   AudioPlayer* player = nullptr;
   std::vector<engine::AudioClipPtr> clips;
