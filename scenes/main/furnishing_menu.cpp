@@ -62,7 +62,8 @@ void wireSlots(InventoryManager& inv, const LevelManagerScript& l) {
       InventoryManager::Slot& s = inv.slots[static_cast<size_t>(c)];
       s.renderer = rendererUnder(holder, renderer);
       s.sprites = pictures(folder + "/" + renderer, slot["sprites"]);
-      // A wall fills its picture edge to edge with no outline: its button shows a sample card of it.
+      // Where the art has a sample card of an entry (a wall has no outline, a pale rug lies flat on the tile),
+      // the button shows the card.
       const std::string swatches = folder + "/" + renderer + "/swatch";
       if (!slot["sprites"].empty() &&
           !engine::Resources::FindFile("art/rooms/" + swatches + "/" + slot["sprites"][0].get<std::string>()).empty())

@@ -17,8 +17,9 @@ M = LINE_M
 class Alt:
     """One alternative of a slot: sprite name, suggested catalogue title, drawing(s)."""
 
-    def __init__(self, sprite, title, draw, draw2=None):
+    def __init__(self, sprite, title, draw, draw2=None, rim=None):
         self.sprite, self.title, self.draw, self.draw2 = sprite, title, draw, draw2
+        self.rim = rim   # rim(w, h, width): the outline of a rug's edge, for its button's sample card
 
 
 class Slot:
@@ -153,28 +154,47 @@ def royal_children_at(w, h, pts):
     return [(ROYAL_CHILDREN[i], round(w * fx), round(h * fy)) for i, (fx, fy) in enumerate(pts)]
 
 
-# --- a wall's swatch ------------------------------------------------------------------------------
+# --- sample cards on the furnishing menu's buttons ----------------------------------------------
 
 SWATCH_W, SWATCH_H = 100, 110
 SWATCH_SCALE = 0.3   # enough of the wall that its pattern shows, large enough that it reads
+SWATCH_FOOT = 0.72   # the wall's foot this far down the card, the room's floor below it
+RUG_SCALE = 0.155    # the rug spans the card's width inside its outline
+RUG_RIM = 2.5        # px: a rug sample's rim, as bold as the button's other outlines
 
 
-def wall_swatch(body):
-    """A wall fills its whole picture without an outline, so on a category button it reads as a flat patch
-    of colour: the button shows a sample card of it instead, outlined in ink, with a turned-down corner."""
+def sample_card(view, defs=''):
+    """A category button's picture where the room's own would not read at the button's size: a card, outlined
+    in ink with a turned-down corner, through which `view` (card pixels) shows."""
     ear = 26
     card = (f'M14 4H{SWATCH_W - 4 - ear}L{SWATCH_W - 4} {4 + ear}V{SWATCH_H - 14}'
             f'Q{SWATCH_W - 4} {SWATCH_H - 4} {SWATCH_W - 14} {SWATCH_H - 4}H14Q4 {SWATCH_H - 4} 4 {SWATCH_H - 14}V14Q4 4 14 4Z')
     fold = f'M{SWATCH_W - 4 - ear} 4V{4 + ear - 6}Q{SWATCH_W - 4 - ear} {4 + ear} {SWATCH_W - 4 - ear + 6} {4 + ear}H{SWATCH_W - 4}Z'
     shadow = path(card, 'ink', opacity=SHADOW_OPACITY, extra='transform="translate(0 5)"')
-    # The wall's foot with its baseboard along the card's bottom, so the sample reads as a wall.
-    foot = SWATCH_H - 4 - WALL_H * SWATCH_SCALE
-    inside = f'<g transform="translate(-40 {f(foot)}) scale({SWATCH_SCALE})"><g clip-path="url(#swatch)">{body}</g></g>'
     return svg(SWATCH_W, SWATCH_H + 6,
-               shadow + f'<g clip-path="url(#swatchCard)">{inside}</g>' + path(card, None, 'ink', M)
+               shadow + f'<g clip-path="url(#swatchCard)">{view}</g>' + path(card, None, 'ink', M)
                + path(fold, P['sand'], 'ink', M),
-               defs=f'<clipPath id="swatchCard"><path d="{card}"/></clipPath>'
-                    f'<clipPath id="swatch"><rect width="{FRAME_W}" height="{WALL_H}"/></clipPath>')
+               defs=f'<clipPath id="swatchCard"><path d="{card}"/></clipPath>' + defs)
+
+
+def wall_swatch(body, background):
+    """A wall fills its whole picture without an outline, and a pale one is as light as the button's tile: the
+    card shows the wall down to its baseboard with a band of the room's floor below, so it reads as a wall."""
+    foot = SWATCH_H * SWATCH_FOOT - WALL_H * SWATCH_SCALE
+    inside = (f'<g transform="translate(-40 {f(foot)}) scale({SWATCH_SCALE})">{background}'
+              f'<g clip-path="url(#swatch)">{body}</g></g>')
+    return sample_card(inside, f'<clipPath id="swatch"><rect width="{FRAME_W}" height="{WALL_H}"/></clipPath>')
+
+
+def rug_sample(body, rim, rect_, background):
+    """A rug lies flat, pale ones as light as the button's tile, and at a button's size its outline thins to a
+    hairline: the card shows it on the room's floor, where the room has it, with `rim(w, h, width)` drawing its
+    edge in ink as bold as the button's other outlines."""
+    x, y, w, h = rect_
+    tx = SWATCH_W / 2 - (x + w / 2) * RUG_SCALE
+    ty = (SWATCH_H + 8) / 2 - (y + h / 2) * RUG_SCALE
+    rug = f'<g transform="translate({f(x)} {f(y)})">{body}{rim(w, h, RUG_RIM / RUG_SCALE)}</g>'
+    return sample_card(f'<g transform="translate({f(tx)} {f(ty)}) scale({RUG_SCALE})">{background}{rug}</g>')
 
 
 # --- writing --------------------------------------------------------------------------------------
@@ -189,7 +209,9 @@ def write_room(room):
             body = alt.draw(*sl.draw_size)
             write(f'{base}/{sl.renderer}/{alt.sprite}.svg', picture(sl.size, body, sl.draw_size))
             if sl.renderer.endswith('_wall'):
-                write(f'{base}/{sl.renderer}/swatch/{alt.sprite}.svg', wall_swatch(body))
+                write(f'{base}/{sl.renderer}/swatch/{alt.sprite}.svg', wall_swatch(body, room.background()))
+            if alt.rim:
+                write(f'{base}/{sl.renderer}/swatch/{alt.sprite}.svg', rug_sample(body, alt.rim, sl.rect, room.background()))
             for folder, size in sl.copies:
                 write(f'rooms/{folder}/{sl.renderer}/{alt.sprite}.svg', picture(size, body, sl.draw_size))
             if sl.second:
