@@ -93,43 +93,42 @@ TEST_F(FurnishingTest, AFreshInstallShowsPictureZeroAndAStoredChoiceComesBackInB
   EXPECT_EQ(Picture("kitchen_table"), Stem(C::KitchenTable, 0));
 }
 
-// A wall has no outline and fills its picture, and the living room's rugs lie flat and pale, so their buttons
-// show a sample card of the equipped entry; the other buttons show the equipped piece itself.
-TEST_F(FurnishingTest, CategoryButtonsShowTheEquippedEntryAndWallsAndRugsASampleCardOfIt) {
+// Shrunk to a button, no room picture reads (a wall has no outline, a rug lies flat and pale, a piece's
+// outline thins to a hairline), so each button shows the equipped entry's own button picture: a sample card
+// of a wall or rug, the piece redrawn bold for the others.
+TEST_F(FurnishingTest, CategoryButtonsShowTheEquippedEntrysButtonPicture) {
   for (int i = 0; i < kFurnishingCategories; ++i) SettingsStore::SetInt(InventoryManager::Info(static_cast<C>(i)).renderer, 2);
   Start();
   inv->ShowAdaptLookMenu();
-  int cards = 0;
   for (int i = 0; i < kFurnishingCategories; ++i) {
     const auto c = static_cast<C>(i);
     const std::string renderer = InventoryManager::Info(c).renderer;
     const engine::SpritePtr shown = inv->categoryPictures[static_cast<size_t>(i)]->sprite;
     ASSERT_TRUE(shown) << renderer;
     EXPECT_FALSE(shown->isPlaceholder()) << renderer;
-    const bool card = renderer.ends_with("_wall") || c == C::LivingroomCarpet;
-    cards += card;
-    EXPECT_EQ(shown, card ? SlotOf(c).buttonPictures.at(2) : SlotOf(c).sprites.at(2)) << renderer;
-    if (card) {
-      EXPECT_NE(shown, SlotOf(c).sprites.at(2)) << renderer;
-    }
+    EXPECT_EQ(shown, SlotOf(c).buttonPictures.at(2)) << renderer;
+    EXPECT_NE(shown, SlotOf(c).sprites.at(2)) << renderer;
   }
-  EXPECT_EQ(cards, 4);
 }
 
-// The walls' and the living room's rugs' buttons as the player sees them: a pale entry on the pale tile
-// reads only by its outline, and at the button's size a rug's own outline thinned to a hairline (a cream rug
-// all but vanished). Each entry's picture, equipped in turn, is outlined at least 2 px thick.
-TEST_F(FurnishingTest, WallAndRugButtonsAreOutlinedBoldlyOnTheirTiles) {
+// Every category button as the player sees it: a pale entry on the pale tile reads only by its outline, and at
+// the button's size a room picture's own outline thinned to a hairline (a cream rug all but vanished, the bed's
+// foot and the lamp's pole hairline strips). Each entry's picture, equipped in turn, is outlined at least 2 px
+// thick.
+TEST_F(FurnishingTest, CategoryButtonsAreOutlinedBoldlyOnTheirTiles) {
   Start();
   ASSERT_TRUE(engine::Window::Open({.headless = true}));
   auto frame = [] {
     engine::ui::Canvas::ForceUpdateCanvases();
     return engine::Window::Capture();
   };
-  const std::pair<C, void (LevelManagerScript::*)()> buttons[] = {{C::LivingroomWall, &LevelManagerScript::GoToLivingRoom},
-                                                                  {C::LivingroomCarpet, &LevelManagerScript::GoToLivingRoom},
-                                                                  {C::ToaletWalls, &LevelManagerScript::GoToToalet},
-                                                                  {C::BedroomWall, &LevelManagerScript::GoToBedroom}};
+  using L = LevelManagerScript;
+  const std::pair<C, void (L::*)()> buttons[] = {
+      {C::LivingroomWall, &L::GoToLivingRoom}, {C::LivingroomCarpet, &L::GoToLivingRoom}, {C::LivingroomChair, &L::GoToLivingRoom},
+      {C::LivingroomConsole, &L::GoToLivingRoom}, {C::LivingroomTreeAsset, &L::GoToLivingRoom}, {C::KitchenFridge, &L::GoToKitchen},
+      {C::KitchenWallAsset, &L::GoToKitchen}, {C::KitchenTable, &L::GoToKitchen}, {C::ToaletWalls, &L::GoToToalet},
+      {C::ToaletBathtub, &L::GoToToalet}, {C::ToaletCarpet, &L::GoToToalet}, {C::BedroomWall, &L::GoToBedroom},
+      {C::BedroomLamp, &L::GoToBedroom}, {C::BedroomBed, &L::GoToBedroom}, {C::BedroomSheets, &L::GoToBedroom}};
   for (const auto& [c, room] : buttons) {
     (l->*room)();
     harness->Frames(2);

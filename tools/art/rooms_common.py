@@ -5,6 +5,7 @@ A slot's alternatives all have the same sprite size and are placed at the same r
 swaps sprites without moving anything. Sprite i of a slot is catalogue entry i.
 """
 import math
+import re
 from artkit import P, LINE_L, LINE_M, rect, circle, ellipse, path, poly, g, f, svg, write, sparkle_path, \
     star_path, SHADOW_OPACITY
 
@@ -24,8 +25,11 @@ class Alt:
 
 class Slot:
     def __init__(self, renderer, operation, catalogue, rect_, order, alts, size=None, second=None,
-                 children=None, collider=None, note='', draw_size=None, copies=None):
+                 children=None, collider=None, note='', draw_size=None, copies=None, button=None):
         self.renderer, self.operation, self.catalogue = renderer, operation, catalogue
+        # button(parts) -> (parts, box): how the category button shows a piece where the room's own
+        # placement would not read there (see piece_button); None shows the parts as the room places them.
+        self.button = button
         self.rect, self.order, self.alts = rect_, order, alts
         self.size = size or (rect_[2], rect_[3])
         self.draw_size = draw_size or self.size   # drawing coordinates, when they differ from the sprite size
@@ -197,6 +201,61 @@ def rug_sample(body, rim, rect_, background):
     return sample_card(f'<g transform="translate({f(tx)} {f(ty)}) scale({RUG_SCALE})">{background}{rug}</g>')
 
 
+# --- a piece's own picture on its category button ------------------------------------------------
+
+BUTTON_W, BUTTON_H = 92, 100   # the picture's box on a category button (scenes/main/shop_browser.cpp)
+BUTTON_PAD = 3                 # px: room for the outline's outer half
+BUTTON_LINE = 3                # px: a piece's 6 px outline as the button draws it, the finer lines in proportion
+
+
+class Part:
+    """One picture of a piece as the button composes it: drawn in `draw_size`, placed at `rect` (room pixels),
+    only its rows `rows` (y0, y1 in drawing units) where given, moved `dy` room pixels."""
+
+    def __init__(self, body, draw_size, rect_, rows=None, dy=0):
+        self.body, self.draw_size, self.rect, self.rows, self.dy = body, draw_size, rect_, rows, dy
+
+
+def cut_band(y0, y1):
+    """A slot's `button`: a tall piece's band y0..y1 (drawing units of its one picture) left out, the part
+    below moved up to close the gap, so a floor lamp keeps its shade and foot at the button's size."""
+    def cut(parts):
+        p = parts[0]
+        x, y, w, h = p.rect
+        lift = (y1 - y0) * h / p.draw_size[1]
+        return [Part(p.body, p.draw_size, p.rect, (0, y0)),
+                Part(p.body, p.draw_size, p.rect, (y1, p.draw_size[1]), -lift)]
+    return cut
+
+
+def bolder(body, k):
+    return re.sub(r'stroke-width="([0-9.]+)"', lambda m: f'stroke-width="{f(float(m.group(1)) * k)}"', body)
+
+
+def piece_button(parts):
+    """A category button's picture of a piece: its parts as the room places them (or as the slot's `button`
+    rearranges them), framed to fill the button's picture box. Shrunk that far a 6 px outline would be a
+    hairline, so every line is redrawn bolder, in proportion to the room's: BUTTON_LINE px for the outline."""
+    x0 = min(p.rect[0] for p in parts)
+    y0 = min(p.rect[1] + p.dy + (p.rows[0] * p.rect[3] / p.draw_size[1] if p.rows else 0) for p in parts)
+    x1 = max(p.rect[0] + p.rect[2] for p in parts)
+    y1 = max(p.rect[1] + p.dy + (p.rows[1] * p.rect[3] / p.draw_size[1] if p.rows else p.rect[3]) for p in parts)
+    fit = min((BUTTON_W - 2 * BUTTON_PAD) / (x1 - x0), (BUTTON_H - 2 * BUTTON_PAD) / (y1 - y0))
+    k = max(1.0, BUTTON_LINE / (L * fit))
+    out, defs = '', ''
+    for i, p in enumerate(parts):
+        x, y, w, h = p.rect
+        dw, dh = p.draw_size
+        body = bolder(p.body, k)
+        if p.rows:
+            defs += f'<clipPath id="rows{i}"><rect x="-{dw}" y="{f(p.rows[0])}" width="{3 * dw}" height="{f(p.rows[1] - p.rows[0])}"/></clipPath>'
+            body = f'<g clip-path="url(#rows{i})">{body}</g>'
+        out += f'<g transform="translate({f(x)} {f(y + p.dy)}) scale({f(w / dw)} {f(h / dh)})">{body}</g>'
+    tx = BUTTON_W / 2 - (x0 + x1) / 2 * fit
+    ty = BUTTON_H / 2 - (y0 + y1) / 2 * fit
+    return svg(BUTTON_W, BUTTON_H, f'<g transform="translate({f(tx)} {f(ty)}) scale({f(fit)})">{out}</g>', defs=defs)
+
+
 # --- writing --------------------------------------------------------------------------------------
 
 def write_room(room):
@@ -208,12 +267,9 @@ def write_room(room):
         for alt in sl.alts:
             body = alt.draw(*sl.draw_size)
             write(f'{base}/{sl.renderer}/{alt.sprite}.svg', picture(sl.size, body, sl.draw_size))
-            if sl.renderer.endswith('_wall'):
-                write(f'{base}/{sl.renderer}/swatch/{alt.sprite}.svg', wall_swatch(body, room.background()))
-            if alt.rim:
-                write(f'{base}/{sl.renderer}/swatch/{alt.sprite}.svg', rug_sample(body, alt.rim, sl.rect, room.background()))
             for folder, size in sl.copies:
                 write(f'rooms/{folder}/{sl.renderer}/{alt.sprite}.svg', picture(size, body, sl.draw_size))
+            parts = [(sl.order, Part(body, sl.draw_size, sl.rect))]
             if sl.second:
                 s2 = sl.second['size']
                 d2 = sl.second.get('draw_size', s2)
@@ -221,6 +277,16 @@ def write_room(room):
                 write(f'{base}/{sl.second["renderer"]}/{alt.sprite}.svg', picture(s2, body2, d2))
                 for folder, size in sl.copies:
                     write(f'rooms/{folder}/{sl.second["renderer"]}/{alt.sprite}.svg', picture(size, body2, d2))
+                parts.append((sl.second['order'], Part(body2, d2, sl.second['rect'])))
+            # The category button's own picture of the entry (the menu falls back to the room's without one).
+            button = f'{base}/{sl.renderer}/button/{alt.sprite}.svg'
+            if sl.renderer.endswith('_wall'):
+                write(button, wall_swatch(body, room.background()))
+            elif alt.rim:
+                write(button, rug_sample(body, alt.rim, sl.rect, room.background()))
+            else:
+                parts = [p for _, p in sorted(parts, key=lambda op: op[0])]
+                write(button, piece_button(sl.button(parts) if sl.button else parts))
 
 
 def _r(rc):
