@@ -529,13 +529,25 @@ void Renderer::RunPasses() {
   }
 }
 
-bool Renderer::PreparePictures() {
+void Renderer::ListPicturesToPrepare() {
   auto& im = *impl_;
   im.pending.clear();
   im.collecting = true;
   RunPasses();
   im.collecting = false;
   clips_.clear();
+}
+
+size_t Renderer::PicturesToPrepare() {
+  if (!sdl_) return 0;
+  impl_->nowMs = SDL_GetTicks64();
+  ListPicturesToPrepare();
+  return impl_->pending.size();
+}
+
+bool Renderer::PreparePictures() {
+  auto& im = *impl_;
+  ListPicturesToPrepare();
   if (im.pending.empty()) return true;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 start = SDL_GetPerformanceCounter();

@@ -112,6 +112,8 @@ class Renderer {
   // Decodes the picture and sends it to the GPU now, ahead of its first draw (a scene's first frame would
   // otherwise do it for every picture at once). False when it could not.
   bool Prepare(const Texture& texture);
+  // How many pictures the next frame would first have to decode and send to the GPU (0: it draws at once).
+  size_t PicturesToPrepare();
 
   // Draws a whole frame (clear, passes) without presenting it. Engine::SetRenderer calls this each frame.
   // A window's renderer first gets the frame's new pictures ready; when that takes long, the frame is left
@@ -178,6 +180,7 @@ class Renderer {
   // Before a large picture of its own goes to the GPU: makes room for `adding` bytes.
   void KeepOwnPicturesWithinBudget(size_t adding);
   bool PreparePictures();
+  void ListPicturesToPrepare();  // into Impl::pending
   void EndFrame();
   // `last`: the frame's final flush (what it drew is known in full).
   void Flush(bool last = false);

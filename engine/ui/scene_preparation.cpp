@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -14,9 +15,11 @@
 
 namespace engine::ui {
 namespace {
-// The objects that will be active once the scene is: active themselves, under active parents.
-void collect(const GameObject& go, std::unordered_set<const Texture*>& seen, std::vector<std::shared_ptr<Texture>>& out) {
-  if (!go.activeSelf()) return;
+// The objects that will be active once the scene is: active themselves (or shown at its start), under
+// active parents.
+void collect(const GameObject& go, const std::vector<std::string>& shownAtStart,
+             std::unordered_set<const Texture*>& seen, std::vector<std::shared_ptr<Texture>>& out) {
+  if (!go.activeSelf() && std::find(shownAtStart.begin(), shownAtStart.end(), go.name) == shownAtStart.end()) return;
   auto add = [&](const SpritePtr& sprite) {
     if (sprite && sprite->texture && seen.insert(sprite->texture.get()).second) out.push_back(sprite->texture);
   };
@@ -26,24 +29,24 @@ void collect(const GameObject& go, std::unordered_set<const Texture*>& seen, std
     else if (const auto* image = dynamic_cast<const Image*>(c.get())) add(image->sprite);
   }
   const Transform* t = go.transform();
-  for (int i = 0; i < t->childCount(); ++i) collect(*t->GetChild(i)->gameObject(), seen, out);
+  for (int i = 0; i < t->childCount(); ++i) collect(*t->GetChild(i)->gameObject(), shownAtStart, seen, out);
 }
 }  // namespace
 
-std::function<bool(Scene&)> PrepareShownPictures(double secondsPerFrame) {
+std::function<bool(Scene&)> PrepareShownPictures(double secondsPerFrame, std::vector<std::string> shownAtStart) {
   struct Progress {
     bool listed = false;
     std::vector<std::shared_ptr<Texture>> pictures;
     size_t next = 0;
   };
   auto progress = std::make_shared<Progress>();
-  return [progress, secondsPerFrame](Scene& scene) {
+  return [progress, secondsPerFrame, shownAtStart = std::move(shownAtStart)](Scene& scene) {
     Renderer* renderer = Renderer::main();
     if (!renderer) return true;
     auto& p = *progress;
     if (!p.listed) {
       std::unordered_set<const Texture*> seen;
-      for (int i = 0; i < scene.rootCount(); ++i) collect(*scene.GetRoot(i), seen, p.pictures);
+      for (int i = 0; i < scene.rootCount(); ++i) collect(*scene.GetRoot(i), shownAtStart, seen, p.pictures);
       p.listed = true;
     }
     const Uint64 start = SDL_GetPerformanceCounter();

@@ -4,13 +4,16 @@
 #include <fstream>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/LevelManagerScript.hpp"
 #include "game/core/SceneId.hpp"
 #include "scenes/game_boot.hpp"
 #include "tests/support/scene_test.hpp"
@@ -79,6 +82,37 @@ TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));  // no second load of the main scene
   EXPECT_EQ(static_cast<int>(JsonParserScript::List(0).size()), parsedLists);
 }
+
+// The loading scene gets ready the pictures of the room the house opens in and of its buttons, so the
+// house's first frame draws at once; the rooms not yet visited are left for their first visit.
+class LoaderPreparationTest : public LoaderTest {
+ protected:
+  void ExpectFirstHouseFrameReady(bool sleepingInBedroom, Rooms opensIn) {
+    auto renderer = engine::Renderer::CreateOffscreen(engine::Screen::width, engine::Screen::height,
+                                                      engine::RenderBackend::Accelerated);
+    if (!renderer || renderer->backend() != engine::RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
+    engine::Renderer::SetMain(renderer.get());
+    engine::SettingsStore::SetInt("bedroomLast", sleepingInBedroom ? 1 : 0);
+    engine::SettingsStore::SetInt("sleepingNow", sleepingInBedroom ? 1 : 0);
+    harness->Frames(1);
+    harness->Deliver("Loader", "nastaviContinueIzAS", "");
+    for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene()->name() != "MainScene"; ++i) harness->Frames(1);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
+    harness->Frames(1);  // the house starts: its room and that room's buttons are switched on
+    ASSERT_EQ(LevelManagerScript::activeRoom, opensIn);
+    EXPECT_EQ(renderer->PicturesToPrepare(), 0u);
+    LevelManagerScript::Instance->GoToKitchen();
+    harness->Frames(1);
+    EXPECT_GT(renderer->PicturesToPrepare(), 0u) << "the kitchen was prepared too";
+    engine::Renderer::SetMain(nullptr);
+  }
+};
+
+TEST_F(LoaderPreparationTest, TheLivingRoomIsReadyForTheHousesFirstFrame) {
+  ExpectFirstHouseFrameReady(false, Rooms::Livingroom);
+}
+
+TEST_F(LoaderPreparationTest, TheBedroomIsReadyWhenThePetStartsAsleep) { ExpectFirstHouseFrameReady(true, Rooms::Bedroom); }
 
 // Either catalogue, the furnishing one or the kitchen's, broken in its own way: the start stops on the
 // loading screen with one message naming the key path.
