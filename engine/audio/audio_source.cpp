@@ -12,10 +12,9 @@ namespace {
 constexpr size_t kHistory = 16384;  // two blocks of the largest spectrum
 }
 
-AudioSource::AudioSource() {
-  for (auto& h : history_) h.assign(kHistory, 0.0f);
-  AudioSystem::RegisterSource(this);
-}
+// The history is taken only once the source sounds: every button and prop has a source and most never play,
+// and 128 KB each, made and freed as rooms and popups open, fragmented the heap.
+AudioSource::AudioSource() { AudioSystem::RegisterSource(this); }
 
 AudioSource::~AudioSource() { AudioSystem::ForgetSource(this); }
 
@@ -188,6 +187,8 @@ bool AudioSource::Render(float* out, int frames, int outputRate) {
 }
 
 void AudioSource::PushHistory(const float* stereo, int frames) {
+  if (history_[0].empty())
+    for (auto& h : history_) h.assign(kHistory, 0.0f);
   for (int f = 0; f < frames; ++f) {
     history_[0][historyPos_] = stereo[2 * f];
     history_[1][historyPos_] = stereo[2 * f + 1];
@@ -199,7 +200,7 @@ void AudioSource::GetOutputData(std::span<float> samples, int channel) const {
   const auto& h = history_[channel == 1 ? 1 : 0];
   const size_t n = std::min(samples.size(), kHistory);
   std::fill(samples.begin(), samples.end(), 0.0f);
-  if (channel < 0 || channel > 1) return;
+  if (channel < 0 || channel > 1 || h.empty()) return;
   size_t at = (historyPos_ + kHistory - n) % kHistory;
   const size_t lead = samples.size() - n;
   for (size_t i = 0; i < n; ++i) {

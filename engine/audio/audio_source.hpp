@@ -44,6 +44,7 @@ class AudioSource : public Component {
   void GetSpectrumData(std::span<float> samples, int channel, FFTWindow window);
   // The last samples.size() output samples of `channel`, oldest first.
   void GetOutputData(std::span<float> samples, int channel) const;
+  bool holdsHistory() const { return !history_[0].empty(); }
 
   // ---- engine side ----
   // Renders `frames` stereo frames at `outputRate` into `out` (overwritten). False when silent.

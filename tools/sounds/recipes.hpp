@@ -23,6 +23,17 @@ struct Recipe {
   int espeakPitch = 70; // espeak-ng base pitch 0..99
 };
 
+// A synthesised clip's recipe: where it goes, what kind of sound it is, whether it loops, and how it is made.
+inline Recipe Synthesised(std::string path, std::function<Buffer()> synth, Kind kind = Kind::Effect,
+                          bool loop = false) {
+  Recipe r;
+  r.path = std::move(path);
+  r.kind = kind;
+  r.loop = loop;
+  r.synth = std::move(synth);
+  return r;
+}
+
 const std::vector<Recipe>& EffectRecipes();
 const std::vector<Recipe>& MiniGameRecipes();
 const std::vector<Recipe>& MusicRecipes();

@@ -6,14 +6,6 @@
 
 namespace soundgen {
 namespace {
-Recipe fx(std::string path, std::function<Buffer()> f, Kind k = Kind::Effect, bool loop = false) {
-  Recipe r;
-  r.path = std::move(path);
-  r.kind = k;
-  r.loop = loop;
-  r.synth = std::move(f);
-  return r;
-}
 
 // Makes a loop seamless: the last `seconds` fade into the start.
 void CrossfadeLoop(Buffer& b, double seconds) {
@@ -144,11 +136,11 @@ Buffer brushStroke() {
 
 const std::vector<Recipe>& BathAndMakeUpRecipes() {
   static const std::vector<Recipe> r = {
-      fx("bathing/showerWater", showerWater, Kind::Ambience, true),
-      fx("bathing/spongeScrub", spongeScrub, Kind::Effect, true),
-      fx("bathing/bonusCoin", bonusCoin),
-      fx("makeup/cameraShutter", cameraShutter),
-      fx("makeup/brushStroke", brushStroke),
+      Synthesised("bathing/showerWater", showerWater, Kind::Ambience, true),
+      Synthesised("bathing/spongeScrub", spongeScrub, Kind::Effect, true),
+      Synthesised("bathing/bonusCoin", bonusCoin),
+      Synthesised("makeup/cameraShutter", cameraShutter),
+      Synthesised("makeup/brushStroke", brushStroke),
   };
   return r;
 }

@@ -263,60 +263,52 @@ Buffer wind() {
   return b;
 }
 
-Recipe fx(std::string path, std::function<Buffer()> f, Kind k = Kind::Effect, bool loop = false) {
-  Recipe r;
-  r.path = std::move(path);
-  r.kind = k;
-  r.loop = loop;
-  r.synth = std::move(f);
-  return r;
-}
 }  // namespace
 
 const std::vector<Recipe>& EffectRecipes() {
   static const std::vector<Recipe> r = {
-      fx("ui/defaultButtonClick", click),
-      fx("ui/itemBoughtSound", [] {
+      Synthesised("ui/defaultButtonClick", click),
+      Synthesised("ui/itemBoughtSound", [] {
         Buffer b = Arpeggio({76, 79, 84, 88}, 0.07, Wave::Triangle, 0.3);
         MixAt(b, Sparkle(2600, 4, 0.05), 0.25, 0.5f);
         return b;
       }),
-      fx("ui/itemLockedSound", [] {
+      Synthesised("ui/itemLockedSound", [] {
         Buffer b = Blip(330, 0.16, Wave::Square, 300);
         MixAt(b, Blip(247, 0.25, Wave::Square, 220), 0.14);
         LowPass(b, 2500);
         return b;
       }),
-      fx("ui/lightOnOffSound", [] {
+      Synthesised("ui/lightOnOffSound", [] {
         Buffer b = knock(2500, 0.05, 2);
         MixAt(b, knock(1800, 0.04, 2), 0.045, 0.7f);
         return b;
       }),
-      fx("ui/assetEquipedSound", [] {
+      Synthesised("ui/assetEquipedSound", [] {
         Buffer b = Whoosh(0.18, 1500, 6000);
         MixAt(b, Arpeggio({81, 88}, 0.08, Wave::Sine, 0.25), 0.08, 0.8f);
         return b;
       }),
-      fx("ui/toggleSound", [] {
+      Synthesised("ui/toggleSound", [] {
         Buffer b = Blip(900, 0.05, Wave::Triangle, 1300);
         MixAt(b, click(), 0.02, 0.5f);
         return b;
       }),
-      fx("ui/assetBrowsingSound", [] { return Whoosh(0.16, 2000, 7000); }),
-      fx("ui/spinSound", spin),
-      fx("ui/windSound", wind),
-      fx("ui/spinningDoneSound", [] {
+      Synthesised("ui/assetBrowsingSound", [] { return Whoosh(0.16, 2000, 7000); }),
+      Synthesised("ui/spinSound", spin),
+      Synthesised("ui/windSound", wind),
+      Synthesised("ui/spinningDoneSound", [] {
         Buffer b = Arpeggio({72, 76, 79, 84, 79, 84}, 0.09, Wave::Square, 0.25);
         LowPass(b, 3000);
         MixAt(b, Sparkle(2000, 6, 0.04), 0.45, 0.4f);
         return b;
       }),
-      fx("ui/miniGameButtonEnteringSound", [] {
+      Synthesised("ui/miniGameButtonEnteringSound", [] {
         Buffer b = Blip(500, 0.22, Wave::Triangle, 1500);
         MixAt(b, Pop(700), 0.18, 0.7f);
         return b;
       }),
-      fx("ui/shoppingSound",
+      Synthesised("ui/shoppingSound",
          [] {
            // A light shop-till tune over a bass walk; 8 beats at 120 bpm, loops.
            Buffer b = Silence(4.0);
@@ -343,13 +335,13 @@ const std::vector<Recipe>& EffectRecipes() {
          },
          Kind::Music, true),
       // Touching the pet.
-      fx("house/stomachHit", [] { return Thud(110, 0.25, 0.2f); }),
-      fx("house/headHit", [] {
+      Synthesised("house/stomachHit", [] { return Thud(110, 0.25, 0.2f); }),
+      Synthesised("house/headHit", [] {
         Buffer b = Blip(520, 0.18, Wave::Sine, 300);
         MixAt(b, knock(900, 0.08, 2), 0, 0.6f);
         return b;
       }),
-      fx("house/legHit", [] {
+      Synthesised("house/legHit", [] {
         // A clap: two bursts of bright noise.
         Noise n;
         n.seconds = 0.12;
@@ -361,8 +353,8 @@ const std::vector<Recipe>& EffectRecipes() {
         MixAt(b, MakeNoise(n), 0.012, 0.6f);
         return b;
       }),
-      fx("house/foamPop", [] { return Pop(900); }),
-      fx("house/baloonPop", [] {
+      Synthesised("house/foamPop", [] { return Pop(900); }),
+      Synthesised("house/baloonPop", [] {
         Noise n;
         n.seconds = 0.35;
         n.lowpass = 9000;
@@ -374,15 +366,15 @@ const std::vector<Recipe>& EffectRecipes() {
         return b;
       }),
       // Things in the rooms.
-      fx("house/carpetHit", [] { return Thud(70, 0.2, 0.5f); }),
-      fx("house/wallHit", [] { return knock(300, 0.15, 1.5); }),
-      fx("house/windowHit", glassTap),
-      fx("house/bedingHit", [] {
+      Synthesised("house/carpetHit", [] { return Thud(70, 0.2, 0.5f); }),
+      Synthesised("house/wallHit", [] { return knock(300, 0.15, 1.5); }),
+      Synthesised("house/windowHit", glassTap),
+      Synthesised("house/bedingHit", [] {
         Buffer b = Thud(90, 0.3, 0.2f);
         MixAt(b, Blip(300, 0.35, Wave::Sine, 380), 0.02, 0.3f);  // a springy boing
         return b;
       }),
-      fx("house/bucketHit", [] {
+      Synthesised("house/bucketHit", [] {
         Buffer b;
         for (double f : {420.0, 1130.0, 1790.0}) {
           Tone t;
@@ -394,28 +386,28 @@ const std::vector<Recipe>& EffectRecipes() {
         MixAt(b, knock(700, 0.05, 2), 0, 0.6f);
         return b;
       }),
-      fx("house/tableHit", [] { return knock(600, 0.12, 2.5); }),
-      fx("house/toaletDoorHit", [] {
+      Synthesised("house/tableHit", [] { return knock(600, 0.12, 2.5); }),
+      Synthesised("house/toaletDoorHit", [] {
         Buffer b = knock(250, 0.18, 1.5);
         MixAt(b, knock(260, 0.16, 1.5), 0.16, 0.8f);
         return b;
       }),
-      fx("house/characterFallingAudio", fall),
-      fx("house/characterHitTheFloorAudio", [] { return Thud(60, 0.35, 0.4f); }),
+      Synthesised("house/characterFallingAudio", fall),
+      Synthesised("house/characterHitTheFloorAudio", [] { return Thud(60, 0.35, 0.4f); }),
       // The recording room's velvet curtain sliding along its rail: soft, low and slow.
-      fx("recording/curtainSwish", [] {
+      Synthesised("recording/curtainSwish", [] {
         Buffer b = Whoosh(0.75, 500, 2200);
         LowPass(b, 2600);
         return b;
       }),
-      fx("house/_kupanjeIddle_Sound0", bathLoop, Kind::Ambience, true),
-      fx("house/_spGlavno_Hrkanje", snoreLoop, Kind::Ambience, true),
+      Synthesised("house/_kupanjeIddle_Sound0", bathLoop, Kind::Ambience, true),
+      Synthesised("house/_spGlavno_Hrkanje", snoreLoop, Kind::Ambience, true),
       // Eating and refusing food.
-      fx("kitchen/munch", munch),
-      fx("kitchen/refuse", refuse),
+      Synthesised("kitchen/munch", munch),
+      Synthesised("kitchen/refuse", refuse),
       // The meal mixer.
-      fx("kitchen/mixerSound", blender),
-      fx("kitchen/plateSound", [] {
+      Synthesised("kitchen/mixerSound", blender),
+      Synthesised("kitchen/plateSound", [] {
         Buffer b;
         for (double f : {1500.0, 2380.0, 3900.0}) {
           Tone t;

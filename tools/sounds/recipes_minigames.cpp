@@ -5,12 +5,7 @@
 
 namespace soundgen {
 namespace {
-Recipe fx(std::string path, std::function<Buffer()> f) {
-  Recipe r;
-  r.path = "minigames/" + std::move(path);
-  r.synth = std::move(f);
-  return r;
-}
+Recipe fx(std::string path, std::function<Buffer()> f) { return Synthesised("minigames/" + path, std::move(f)); }
 
 Buffer gem(double base) {
   Buffer b;

@@ -1,11 +1,13 @@
 #include "game/minigames/stack/StackMain.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.hpp"
 #include "engine/core/process_reset.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "game/minigames/stack/CubeScript.hpp"
 #include "game/minigames/stack/StackBlockMesh.hpp"
@@ -60,11 +62,13 @@ void StackMain::ResetRun() {
     engine::Debug::Log("Stack: no tower to clear");
   }
   lastBlock_ = {};
+  placed_.clear();
   newCube = {};
   timer = 0;
   transform()->SetPosition(camStartPos);
   startColorValue = engine::Random::Range(0.0f, 1.0f);
   gameOn = true;
+  HideBlocksBelowView();  // the camera is back at the foot of the tower
   Invoke("GenerateCubeDelayed", kFirstBlockDelay);
 }
 
@@ -102,6 +106,7 @@ void StackMain::GenerateCube() {
   script->rightColor = rightColor;
   newCube = script;
   lastBlock_ = block;
+  placed_.emplace_back(block);
 }
 
 void StackMain::RandomizeColor(engine::GameObject* block) {
@@ -141,6 +146,26 @@ void StackMain::GameUpdate() {
     const engine::Vector3 p = transform()->position();
     transform()->SetPosition(engine::Vector3::MoveTowards(p, p + engine::Vector3{0, kCameraRise, 0}, dt * kCameraRise));
   }
+  HideBlocksBelowView();
+}
+
+void StackMain::HideBlocksBelowView() {
+  const engine::Camera* cam = engine::Camera::main();
+  if (!cam) return;
+  auto showIfInView = [cam](engine::GameObject* block) {
+    if (!block || block->IsDestroyed()) return;
+    auto* renderer = block->GetComponent<engine::MeshRenderer>();
+    if (!renderer) return;
+    const engine::Bounds b = renderer->bounds();
+    const engine::Vector3 mn = b.min(), mx = b.max();
+    float top = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < 8; ++i)
+      top = std::max(top, cam->WorldToViewportPoint({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}).y);
+    renderer->SetEnabled(top >= 0);
+  };
+  showIfInView(cube);
+  if (cubesParent) showIfInView(cubesParent->gameObject());
+  for (const engine::Ref<engine::GameObject>& block : placed_) showIfInView(block.get());
 }
 
 void StackMain::GameOver() {

@@ -81,7 +81,11 @@ class StackMain : public MiniGameFrame {
   void ColourBaseBlocks();
   // The last block of the tower (the one the next block goes on).
   engine::Transform* TopBlock() const;
+  // The camera only climbs during a run, so the blocks it has left below stay out of sight: they are not
+  // drawn, which spares the frame most of a tall tower.
+  void HideBlocksBelowView();
   engine::Ref<engine::GameObject> lastBlock_;
+  std::vector<engine::Ref<engine::GameObject>> placed_;  // this run's blocks, bottom first
 };
 
 }  // namespace petnook

@@ -66,6 +66,24 @@ TEST_F(MixingTest, MutedSourceStillShowsItsSpectrum) {
   for (float v : Left()) ASSERT_EQ(v, 0.0f);
 }
 
+TEST_F(MixingTest, OnlySourcesThatSoundedKeepAHistoryOfWhatTheyPlayed) {
+  auto* silent = MakeSource("silent");
+  auto* playing = MakeSource("playing");
+  playing->clip = Constant(0.25f, 1.0);
+  playing->Play();
+  harness->Seconds(0.1);
+  EXPECT_FALSE(silent->holdsHistory());
+  std::vector<float> out(256, 1.0f);
+  silent->GetOutputData(out, 0);
+  for (float v : out) ASSERT_EQ(v, 0.0f);
+  std::vector<float> bins(64, 1.0f);
+  silent->GetSpectrumData(bins, 0, FFTWindow::Rectangular);
+  for (float v : bins) ASSERT_EQ(v, 0.0f);
+  ASSERT_TRUE(playing->holdsHistory());
+  playing->GetOutputData(out, 0);
+  for (float v : out) ASSERT_FLOAT_EQ(v, 0.25f);
+}
+
 struct RateCase {
   float pitch;
   int clipRate;

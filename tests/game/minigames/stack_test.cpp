@@ -219,6 +219,27 @@ TEST_F(StackTest, TheCameraRisesFromTheFifthBlockAndTheBlocksSpeedUp) {
   EXPECT_FLOAT_EQ(StackMain::cubeSpeed, StackMain::kMaxSpeed);
 }
 
+// A tall tower outgrows the view: what the camera has climbed past is no longer drawn, the top still is, and
+// a replay brings the camera and the base back into view.
+TEST_F(StackTest, BlocksTheCameraHasLeftBelowAreNotDrawn) {
+  StartRun();
+  auto drawn = [](engine::GameObject* block) { return block->GetComponent<engine::MeshRenderer>()->enabled(); };
+  EXPECT_TRUE(drawn(S()->cube));
+  StackPerfectly(24);
+  harness->Seconds(1.2);
+  EXPECT_FALSE(drawn(S()->cube)) << "the base is far below the view";
+  EXPECT_FALSE(drawn(S()->cubesParent->gameObject()));
+  engine::Transform* below = Sliding()->transform()->parent();
+  EXPECT_TRUE(drawn(below->gameObject())) << "the block under the sliding one";
+  EXPECT_TRUE(drawn(Sliding()->gameObject()));
+  DropAt(1.5f);
+  ASSERT_TRUE(RunUntilOver());
+  Click("Replay");
+  harness->Frames(1);
+  EXPECT_TRUE(drawn(S()->cube));
+  EXPECT_TRUE(drawn(S()->cubesParent->gameObject()));
+}
+
 // Each block takes the next colour of the gradient on its three faces; past the end it starts again.
 TEST_F(StackTest, BlocksAreColouredFaceByFaceAndTheGradientWraps) {
   StartRun();
