@@ -60,4 +60,33 @@ std::function<bool(Scene&)> PrepareShownPictures(double secondsPerFrame, std::ve
   };
 }
 
+std::function<bool()> PrepareFirstFrame(double secondsPerFrame) {
+  // However long the pictures take, the scene shows after this many frames (it then draws the rest as any
+  // frame does, a few at a time).
+  constexpr int kMostHeldFrames = 30;
+  struct Progress {
+    std::shared_ptr<void> hold;
+    int frames = 0;
+  };
+  auto progress = std::make_shared<Progress>();
+  return [progress, secondsPerFrame] {
+    Renderer* renderer = Renderer::main();
+    auto& p = *progress;
+    if (!renderer) {
+      p.hold.reset();
+      return true;
+    }
+    // Called first in the frame of the activation: the scene's first frame has yet to run and say what it shows.
+    if (!p.hold) {
+      p.hold = renderer->HoldFrames();
+      return false;
+    }
+    if (!renderer->PrepareNextFrame(secondsPerFrame) && ++p.frames < kMostHeldFrames) return false;
+    // Its first frame composed unseen, the next one shows it: no frame draws the whole screen twice.
+    renderer->ComposeNextFrameUnseen();
+    p.hold.reset();
+    return true;
+  };
+}
+
 }  // namespace engine::ui
