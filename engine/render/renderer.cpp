@@ -396,14 +396,16 @@ void Renderer::BeginFrame() {
   impl_->frame++;
   inFrame_ = true;
   SDL_RenderSetClipRect(sdl_, nullptr);
-  const Color bg = render_internal::FrameClearColor();
-  const SDL_Color c = toSDL(bg);
+  const SDL_Color c = toSDL(render_internal::FrameClearColor());
   const bool bars = std::lround(offsetX_) > 0 || std::lround(offsetY_) > 0 || std::lround(logicalW_ * scale_) < outW_ ||
                     std::lround(logicalH_ * scale_) < outH_;
-  // Clearing is far cheaper than covering the frame with a quad; with bars, they stay black. The clear
-  // waits for the first geometry (a frame that draws again only in places clears only those).
+  // Clearing is far cheaper than covering the frame with a quad. On the GPU the output is cleared to the
+  // frame's colour and the bars around it (a window of another shape) are filled black; the software
+  // renderer (tests compare its pixels) clears to black and fills the frame. The clear waits for the first
+  // geometry (a frame that draws again only in places clears only those).
   auto& im = *impl_;
-  im.clearColor = bars ? SDL_Color{0, 0, 0, 255} : SDL_Color{c.r, c.g, c.b, 255};
+  const bool fillFrame = bars && backend_ == RenderBackend::Software;
+  im.clearColor = fillFrame ? SDL_Color{0, 0, 0, 255} : SDL_Color{c.r, c.g, c.b, 255};
   im.composing = false;
   im.recording = im.retain && !im.capturing;
   if (im.recording) {
@@ -412,8 +414,24 @@ void Renderer::BeginFrame() {
     im.record.Add(render_internal::HashBytes(frameKey, sizeof frameKey),
                   {0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
   }
+  if (bars && !fillFrame) {
+    // The frame shows in the output pixels whose middles it covers, within its clip (see PopClip);
+    // everything around that is bar, in whole pixels.
+    const auto x0 = static_cast<float>(std::lround(offsetX_)), y0 = static_cast<float>(std::lround(offsetY_));
+    const auto x1 = static_cast<float>(std::min(std::lround(offsetX_ + logicalW_ * scale_), std::lround(offsetX_) + std::lround(logicalW_ * scale_)));
+    const auto y1 = static_cast<float>(std::min(std::lround(offsetY_ + logicalH_ * scale_), std::lround(offsetY_) + std::lround(logicalH_ * scale_)));
+    const float w = static_cast<float>(outW_), h = static_cast<float>(outH_);
+    const render_internal::PixelRect around[4] = {{0, 0, w, y0}, {0, y1, w, h}, {0, y0, x0, y1}, {x1, y0, w, y1}};
+    UseClip(nullptr);
+    for (const render_internal::PixelRect& b : around) {
+      if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+      // Output pixels (y down) to the logical frame (y up).
+      FillRect({(b.x0 - offsetX_) / scale_, logicalH_ - (b.y1 - offsetY_) / scale_, (b.x1 - b.x0) / scale_, (b.y1 - b.y0) / scale_},
+               Color::black());
+    }
+  }
   PopClip();  // applies the frame's own clip
-  if (bars) FillRect({0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)}, Color(bg.r, bg.g, bg.b, 1));
+  if (fillFrame) FillRect({0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)}, Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1));
 }
 
 void Renderer::StartComposing(bool last) {
@@ -832,20 +850,26 @@ void Renderer::Flush(bool last) {
             continue;
           }
         }
-        for (int p = im.piecesOf[k].first; p < im.piecesOf[k].second; ++p) {
-          const auto& piece = im.pieces[static_cast<size_t>(p)];
-          const PixelRect& r = piece.rect;
-          const float shownArea = region ? r.Intersect(area).area() : r.area();
-          if (shownArea <= 0) continue;
-          // Small opaque pieces go with their neighbours: a batch of their own costs more than blending them.
-          batchFor(c.tex, piece.opaque && r.area() >= kMinUnblendedArea * scale_ * scale_, c.clip, 4);
-          const int base = static_cast<int>(im.batchVerts.size());
-          im.batchVerts.push_back(lerpCorner(q, r.x0, r.y1));
-          im.batchVerts.push_back(lerpCorner(q, r.x1, r.y1));
-          im.batchVerts.push_back(lerpCorner(q, r.x1, r.y0));
-          im.batchVerts.push_back(lerpCorner(q, r.x0, r.y0));
-          for (int i : kQuad) im.batchIndices.push_back(base + i);
-          stats_.pixels += shownArea * toLogical;
+        // Small opaque pieces go with their neighbours: a batch of their own costs more than blending them.
+        // A quad's pieces do not overlap: those drawn as the batch open now draws go first, then the others,
+        // so that each quad changes the blending at most once.
+        const bool openUnblended = batchOpaque;
+        for (const bool unblended : {openUnblended, !openUnblended}) {
+          for (int p = im.piecesOf[k].first; p < im.piecesOf[k].second; ++p) {
+            const auto& piece = im.pieces[static_cast<size_t>(p)];
+            const PixelRect& r = piece.rect;
+            if ((piece.opaque && r.area() >= kMinUnblendedArea * scale_ * scale_) != unblended) continue;
+            const float shownArea = region ? r.Intersect(area).area() : r.area();
+            if (shownArea <= 0) continue;
+            batchFor(c.tex, unblended, c.clip, 4);
+            const int base = static_cast<int>(im.batchVerts.size());
+            im.batchVerts.push_back(lerpCorner(q, r.x0, r.y1));
+            im.batchVerts.push_back(lerpCorner(q, r.x1, r.y1));
+            im.batchVerts.push_back(lerpCorner(q, r.x1, r.y0));
+            im.batchVerts.push_back(lerpCorner(q, r.x0, r.y0));
+            for (int i : kQuad) im.batchIndices.push_back(base + i);
+            stats_.pixels += shownArea * toLogical;
+          }
         }
         continue;
       }
