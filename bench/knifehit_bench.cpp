@@ -43,6 +43,7 @@ static void BM_KnifeHitCrowdedTarget(benchmark::State& state) {
     play();
     return frame > 60;
   });
+  StartCountingDrawing();
   for (auto _ : state) {
     play();
     DrawnFrame();

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "bench/house_boot.hpp"
@@ -28,9 +29,32 @@ inline bool OpenWindow(benchmark::State& state) {
   return false;
 }
 
+// What the measured frames drew, summed frame by frame: with retained frames the last frame alone may have
+// drawn nothing at all, so only the mean over the benchmark's frames tells what a frame costs to draw.
+struct DrawingTally {
+  bool counting = false;
+  int frames = 0, unchanged = 0;
+  double drawCalls = 0, triangles = 0;
+  void Add(const engine::Renderer::Stats& s) {
+    if (!counting) return;
+    ++frames;
+    unchanged += s.unchanged;
+    drawCalls += s.drawCalls;
+    triangles += s.triangles;
+  }
+};
+inline DrawingTally& Drawing() {
+  static DrawingTally tally;
+  return tally;
+}
+
+// The frames drawn from now on are the ones CountDrawing reports (call it just before the timed loop).
+inline void StartCountingDrawing() { Drawing() = {.counting = true}; }
+
 // Draws the frame and waits until it is drawn, so its cost is counted.
 inline void DrawnFrame() {
   engine::Engine::RunFrame(kFrame);
+  Drawing().Add(engine::Window::renderer()->lastFrameStats());
   engine::Window::renderer()->Present();
   Uint32 px = 0;
   SDL_Rect one{0, 0, 1, 1};
@@ -55,10 +79,15 @@ inline bool OpenGame(benchmark::State& state, SceneId id) {
   return true;
 }
 
+// The mean draw calls and triangles of a frame drawn since StartCountingDrawing, and the share of those
+// frames that were the same as the one before and drew nothing.
 inline void CountDrawing(benchmark::State& state) {
-  const auto& stats = engine::Window::renderer()->lastFrameStats();
-  state.counters["drawCalls"] = stats.drawCalls;
-  state.counters["triangles"] = stats.triangles;
+  DrawingTally& t = Drawing();
+  const double frames = std::max(1, t.frames);
+  state.counters["drawCalls"] = t.drawCalls / frames;
+  state.counters["triangles"] = t.triangles / frames;
+  state.counters["unchangedFrames"] = t.unchanged / frames;
+  t.counting = false;
 }
 
 inline void CloseAll() {

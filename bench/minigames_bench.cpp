@@ -58,6 +58,7 @@ static void BM_MiniGameFrame(benchmark::State& state, SceneId id) {
     play(frame++);
     DrawnFrame();
   }
+  StartCountingDrawing();
   for (auto _ : state) {
     play(frame++);
     DrawnFrame();

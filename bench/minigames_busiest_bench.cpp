@@ -64,6 +64,7 @@ static void BM_StackTallTower(benchmark::State& state) {
     dropNearCentre(n);
   }
   int frame = 0, drops = 40;
+  StartCountingDrawing();
   for (auto _ : state) {
     // A drop every second and a half keeps a piece falling, a block sliding and the camera rising.
     if (++frame % 90 == 0) dropNearCentre(drops++);
@@ -87,6 +88,7 @@ static void BM_PongThreeBalls(benchmark::State& state) {
   const float y = static_cast<float>(engine::Screen::height) * 0.2f;
   engine::Input::Queue(engine::InputEvent::Down({360, y}));
   int frame = 0;
+  StartCountingDrawing();
   for (auto _ : state) {
     const float x = 360 + 300 * std::sin(static_cast<float>(frame++) * 0.05f);
     engine::Input::Queue(engine::InputEvent::Moved({x, y}));
@@ -116,6 +118,7 @@ static void BM_FootballFastBall(benchmark::State& state) {
   engine::Input::Queue(engine::InputEvent::Down({x, midY}));
   int frame = 0;
   float lowest = 0, highest = 0;
+  StartCountingDrawing();
   for (auto _ : state) {
     if (ball->velocity().magnitude() < 20) ball->SetVelocity(engine::Vector2{-0.8f, 0.6f} * FootballBallScript::kMaxSpeed);
     const float y = midY + midY * 0.7f * std::sin(static_cast<float>(frame++) * 0.08f);
@@ -154,6 +157,7 @@ static void BM_BallJumpClimb(benchmark::State& state) {
     play();
     return game->score >= 3;
   });
+  StartCountingDrawing();
   for (auto _ : state) {
     play();
     DrawnFrame();
@@ -180,6 +184,7 @@ static void BM_SkiDownTheSlope(benchmark::State& state) {
   ski->addedRight = true;
   const engine::Vector2 middle{360, 640};
   int frame = 0;
+  StartCountingDrawing();
   for (auto _ : state) {
     const int beat = frame++ % 40;
     if (beat == 20) engine::Input::Queue(engine::InputEvent::Down(middle));
@@ -228,6 +233,7 @@ static void BM_DropTheBallFullColumns(benchmark::State& state) {
   const float targets[] = {-2.9f, -1.6f, 0.1f, 1.5f, 2.8f};
   int shots = 0, touches = 0;
   bool pressed = false;
+  StartCountingDrawing();
   for (auto _ : state) {
     if (!g.played) {
       const engine::Camera* cam = engine::Camera::main();
@@ -265,6 +271,7 @@ static void BM_GeometryRunnerRun(benchmark::State& state) {
   const float groundY = runner->thisRb->position().y;
   const engine::Vector2 middle{640, 360};
   int frame = 0;
+  StartCountingDrawing();
   for (auto _ : state) {
     const int beat = frame++ % 37;
     if (beat == 0) {
@@ -295,6 +302,7 @@ static void BM_FoodSortingLastLevel(benchmark::State& state) {
   g.LoadLevel(static_cast<int>(g.levels.size()) - 1);
   PlayUntil([&] { return g.spawnedObjects.size() >= 4; });
   int frame = 0, sorted = 0;
+  StartCountingDrawing();
   for (auto _ : state) {
     FoodSortingMain::numberOfLifes = FoodSortingMain::kLives;
     if (++frame % 48 == 0) {
@@ -325,6 +333,7 @@ static void BM_BallShootClimb(benchmark::State& state) {
   PlayUntil([&] { return g.gameOn; });
   const engine::Vector2 press{360, 640};
   int frame = 0, catches = 0;
+  StartCountingDrawing();
   for (auto _ : state) {
     const int beat = frame++ % 90;
     const float pull = static_cast<float>(std::min(beat, 20)) * 8;
@@ -355,6 +364,7 @@ static void BM_CubeEscapePerfectTurns(benchmark::State& state) {
   const engine::Vector2 middle{360, 640};
   bool pressed = false;
   int turns = 0;
+  StartCountingDrawing();
   for (auto _ : state) {
     if (!g.gameOn) g.StartGame();
     if (pressed) {

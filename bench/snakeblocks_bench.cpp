@@ -28,6 +28,7 @@ static void BM_SnakeBreakingABlock(benchmark::State& state) {
   if (!OpenGame(state, SceneId::SnakeAndBlocks)) return;
   keepSnakeBusy();
   PlayUntil([] { return !SnakeControl::moveUp; });
+  StartCountingDrawing();
   for (auto _ : state) {
     keepSnakeBusy();
     DrawnFrame();

@@ -40,6 +40,7 @@ static void BM_SpaceShooterFullSky(benchmark::State& state) {
     play();
     return frame > 120;
   });
+  StartCountingDrawing();
   for (auto _ : state) {
     play();
     DrawnFrame();

@@ -1,7 +1,6 @@
 #include "scenes/level_up_settings.hpp"
 
 #include <iterator>
-#include <string_view>
 
 #include "engine/ui/input_field.hpp"
 #include "game/core/AudioManager.hpp"
@@ -61,14 +60,6 @@ std::function<void()> clicked(SettingsMenuScript& m, std::function<void()> then)
   };
 }
 
-// The close button and the backdrop: over the language menu its own close clicks.
-std::function<void()> closing(SettingsMenuScript& m) {
-  return [&m] {
-    if (std::string_view(m.OpenPage()) != "language") m.PlayClickAudio();
-    m.CloseSettingsMenu();
-  };
-}
-
 void tabs(GameObject* panel, SettingsMenuScript& m) {
   auto* pet = Button(panel, "petIcon", "art/settings/tab_pet", {180, 24, 124, 132},
                      clicked(m, [&m] { m.ShowSettingsMenu(true); }));
@@ -78,7 +69,7 @@ void tabs(GameObject* panel, SettingsMenuScript& m) {
                       clicked(m, [&m] { m.ShowSettingsMenu(false); }));
   Picture(gear->gameObject(), "Icon", "art/ui/icon_settings", {24, 20, 76, 76});
   m.settingsIcon = gear->GetComponent<engine::ui::Image>();
-  m.closeButton = Button(panel, "closeButton", "art/ui/button_close", {604, 30, 96, 104}, closing(m))
+  m.closeButton = Button(panel, "closeButton", "art/ui/button_close", {604, 30, 96, 104}, [&m] { m.CloseWithOneClick(); })
                       ->gameObject();
 }
 
@@ -182,7 +173,7 @@ void BuildSettingsMenu(engine::GameObject* canvas, LevelUpSceneScript& scene) {
   auto* backdrop = ColorPanel(canvas, "closeBg", engine::Color::Hex(0x2E3560, 0.45f), {0, 0, 720, 1280});
   engine::ui::RectTransform::Of(backdrop->gameObject())->Stretch();
   auto* m = canvas->AddComponent<SettingsMenuScript>();
-  backdrop->gameObject()->AddComponent<engine::ui::Button>()->onClick.AddListener(closing(*m));
+  backdrop->gameObject()->AddComponent<engine::ui::Button>()->onClick.AddListener([m] { m->CloseWithOneClick(); });
   m->closeBg = backdrop->gameObject();
   // Down at first: the backdrop and the panel's close button wait for the panel to be up.
   m->closeBg->SetActive(false);

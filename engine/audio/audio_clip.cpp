@@ -5,8 +5,21 @@
 #include "engine/audio/wav_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/time.hpp"
 
 namespace engine {
+namespace {
+// Clips whose samples were read from a file: they can let them go and read them again.
+std::vector<AudioClip*>& loadedFromFiles() {
+  static auto* clips = new std::vector<AudioClip*>;  // clips may outlive static destruction at exit
+  return *clips;
+}
+void forget(AudioClip* c) { std::erase(loadedFromFiles(), c); }
+}  // namespace
+
+AudioClip::~AudioClip() {
+  if (!path_.empty() && state_ == AudioDataLoadState::Loaded) forget(this);
+}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
   auto c = std::make_shared<AudioClip>();
@@ -80,6 +93,8 @@ bool AudioClip::LoadAudioData() {
   frames_ = wav.frames();
   data_ = std::move(wav.samples);
   state_ = AudioDataLoadState::Loaded;
+  playedAt_ = Time::unscaledTime();
+  loadedFromFiles().push_back(this);
   return true;
 }
 
@@ -88,6 +103,15 @@ void AudioClip::UnloadAudioData() {
   data_.clear();
   data_.shrink_to_fit();
   state_ = AudioDataLoadState::Unloaded;
+  forget(this);
+}
+
+int AudioClip::UnloadUnplayed(double nowSeconds, double unusedForSeconds) {
+  std::vector<AudioClip*> idle;
+  for (AudioClip* c : loadedFromFiles())
+    if (nowSeconds - c->playedAt_ > unusedForSeconds) idle.push_back(c);
+  for (AudioClip* c : idle) c->UnloadAudioData();
+  return static_cast<int>(idle.size());
 }
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {

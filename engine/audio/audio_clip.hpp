@@ -37,6 +37,17 @@ class AudioClip {
   bool LoadAudioData();
   // Frees the samples of a file-backed clip (it can be loaded again).
   void UnloadAudioData();
+  // The samples of clips read from files that nothing played for `unusedForSeconds` (see NotePlaying) are
+  // freed: a room's or a game's sounds, decoded once, would otherwise stay for the whole session. Playing
+  // reads them again. How many were freed.
+  static int UnloadUnplayed(double nowSeconds, double unusedForSeconds);
+  // The clip is playing (or paused in the middle) at this time; loading counts as playing.
+  void NotePlaying(double nowSeconds) { playedAt_ = nowSeconds; }
+
+  AudioClip() = default;
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+  ~AudioClip();
 
   // Copies data.size() samples (interleaved) starting at frame `offsetSamples`; reads past the end wrap
   // to the start of the clip, as a looping recording is read. False if not loaded.
@@ -64,6 +75,7 @@ class AudioClip {
   int frames_ = 0, channels_ = 1, frequency_ = 44100;
   AudioDataLoadState state_ = AudioDataLoadState::Unloaded;
   std::vector<float> data_;
+  double playedAt_ = 0;
   bool capturing_ = false, captureWrapped_ = false;
   int captureHead_ = 0;
 };

@@ -84,6 +84,12 @@ bool AudioSource::isPlaying() const {
 
 bool AudioSource::hasAnythingToPlay() const { return isPlaying() || !historySilent_; }
 
+void AudioSource::NoteClipsPlaying(double nowSeconds) const {
+  if (main_.active && main_.clip) main_.clip->NotePlaying(nowSeconds);
+  for (const auto& v : oneShots_)
+    if (v.active && v.clip) v.clip->NotePlaying(nowSeconds);
+}
+
 float AudioSource::time() const {
   const AudioClip* c = main_.active ? main_.clip.get() : clip.get();
   if (!c || c->frequency() <= 0) return 0;

@@ -50,6 +50,8 @@ class AudioSource : public Component {
   // Renders `frames` stereo frames at `outputRate` into `out` (overwritten). False when silent.
   bool Render(float* out, int frames, int outputRate);
   bool hasAnythingToPlay() const;
+  // Marks the clips this source is playing or has paused (see AudioClip::UnloadUnplayed).
+  void NoteClipsPlaying(double nowSeconds) const;
 
   void OnEnable() override;
   void OnDisable() override;

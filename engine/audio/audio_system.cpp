@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/audio/audio_mixer.hpp"
@@ -16,6 +17,10 @@
 namespace engine {
 namespace {
 constexpr int kBlock = 256;
+// Sounds read from files stay decoded this long after they last played (a button's click, a room's music
+// when the room comes back), then are read again when next played.
+constexpr double kUnplayedClipSeconds = 30;
+constexpr double kClipSweepSeconds = 5;
 
 struct State {
   std::unique_ptr<AudioOutputDevice> output = std::make_unique<SilentOutput>(AudioSystem::kDefaultSampleRate);
@@ -25,6 +30,7 @@ struct State {
   std::function<void(const float*, int)> tap;
   std::vector<float> block, sourceMix, out;
   bool hooked = false;
+  double lastClipSweep = 0;
 };
 
 // Never destroyed: mixers and sources still alive in scenes torn down at exit unregister from it.
@@ -143,6 +149,11 @@ void AudioSystem::PumpOutput(double frameSeconds) {
   if (s.output->lost()) {
     Debug::Log("Audio: the sound output device was lost; continuing silently");
     s.output = std::make_unique<SilentOutput>(s.output->sampleRate());
+  }
+  if (const double now = Time::unscaledTime(); std::abs(now - s.lastClipSweep) >= kClipSweepSeconds) {
+    s.lastClipSweep = now;
+    for (const auto* src : s.sources) src->NoteClipsPlaying(now);
+    AudioClip::UnloadUnplayed(now, kUnplayedClipSeconds);
   }
   const int frames = s.output->FramesWanted(frameSeconds);
   if (frames <= 0) return;

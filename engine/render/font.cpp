@@ -16,7 +16,14 @@ namespace {
 constexpr const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
 
 struct Faces {
-  std::map<std::pair<std::string, int>, TTF_Font*> open;
+  struct Open {
+    TTF_Font* face = nullptr;
+    uint64_t usedMs = 0;
+  };
+  // Each face and size keeps its glyphs and shaping tables (a few hundred KB): sizes tried once (a label
+  // fitted to its box tries several) or no longer shown are closed after a while (CloseUnusedFaces).
+  std::map<std::pair<std::string, int>, Open> open;
+  uint64_t nowMs = 0;
   std::unordered_set<std::string> failed;
   std::unordered_map<std::string, std::shared_ptr<Font>> families;
 };
@@ -90,14 +97,35 @@ TTF_Font* OpenFace(const std::string& path, int size) {
     if (f.failed.insert("<ttf>").second) Debug::Log(std::string("Text disabled, SDL_ttf failed: ") + TTF_GetError());
     return nullptr;
   }
-  const auto key = std::make_pair(path, size);
-  if (auto it = f.open.find(key); it != f.open.end()) return it->second;
+  auto key = std::make_pair(path, size);
+  if (auto it = f.open.find(key); it != f.open.end()) {
+    it->second.usedMs = f.nowMs;
+    return it->second.face;
+  }
   TTF_Font* font = TTF_OpenFont(path.c_str(), size);
   if (!font && f.failed.insert(path).second) Debug::Log("Font not found: " + path);
   if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  f.open.emplace(key, font);
+  f.open.emplace(std::move(key), Faces::Open{font, f.nowMs});
   return font;
 }
+
+int CloseUnusedFaces(uint64_t nowMs, uint64_t unusedForMs) {
+  auto& f = faces();
+  f.nowMs = nowMs;
+  int closed = 0;
+  for (auto it = f.open.begin(); it != f.open.end();) {
+    if (it->second.face && nowMs - it->second.usedMs > unusedForMs) {
+      TTF_CloseFont(it->second.face);
+      it = f.open.erase(it);
+      ++closed;
+    } else {
+      ++it;
+    }
+  }
+  return closed;
+}
+
+size_t OpenFaceCount() { return faces().open.size(); }
 }  // namespace render_internal
 
 Font::Font(std::string name, std::vector<std::string> facePaths) : name_(std::move(name)), faces_(std::move(facePaths)) {

@@ -13,6 +13,7 @@
 #endif
 
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/letterbox.hpp"
 #include "engine/render/render_internal.hpp"
@@ -74,17 +75,16 @@ Affine2D Affine2D::Inverse() const {
 // ---- internals ----
 
 namespace {
-// 2048 keeps page creation quick at start-up (a 4096 page costs tens of milliseconds on llvmpipe).
-constexpr int kPageSize = 2048;
-// Pages after the first hold what didn't fit in it; smaller, they grow memory in smaller steps.
-constexpr int kMorePageSize = 1024;
-int pageSize(size_t index) { return index == 0 ? kPageSize : kMorePageSize; }
+// Pages of 4 MB (a software driver keeps them in this process): memory grows and shrinks in small steps
+// as screens with more or fewer pictures come and go.
+constexpr int kPageSize = 1024;
 // Rows at the bottom of the first page that hold rendered text: a screen's labels take a hundred or two;
 // the rest of the page holds pictures, so that fewer pages are needed.
-constexpr int kTextBand = 384;
+constexpr int kTextBand = 512;
 constexpr int kMaxPacked = 512;  // larger pictures get textures of their own
-constexpr size_t kMaxPages = 3;  // 24 MB of packed pictures
-constexpr uint64_t kStartOverEveryMs = 10000;
+// Past this many pages, a full page starts over rather than another being added: the one least recently
+// drawn from, once it has not been drawn from for kRecentlyDrawnMs (what is on screen is never sent again).
+constexpr size_t kPagesKept = 4;
 constexpr uint64_t kUnusedPictureMs = 20000;
 // Large pictures (of their own) are kept within this: past it, those not drawn for two seconds go at once,
 // least recently drawn first (a room left, the scene before), and are decoded again if shown again. Two
@@ -92,6 +92,7 @@ constexpr uint64_t kUnusedPictureMs = 20000;
 constexpr size_t kOwnPictureBudget = 6u << 20;
 constexpr uint64_t kRecentlyDrawnMs = 2000;
 constexpr uint64_t kUnreadPixelsMs = 30000;
+constexpr uint64_t kUnusedFaceMs = 30000;
 }  // namespace
 
 struct Renderer::Impl {
@@ -139,32 +140,56 @@ struct Renderer::Impl {
   // starts over when it is full. Lines too large for it get a texture of their own, dropped when unused.
   struct Page {
     SDL_Texture* tex = nullptr;
-    render_internal::ShelfPacker packer;
+    render_internal::SkylinePacker packer;
   };
   std::vector<Page> pages;
-  render_internal::ShelfPacker textPacker{kPageSize, kTextBand, 0, kPageSize - kTextBand};
+  render_internal::SkylinePacker textPacker{kPageSize, kTextBand, 0, kPageSize - kTextBand};
   std::unordered_map<std::string, TextLineSlot> text;
   uint64_t frame = 0;
   uint64_t textBandReset = 0;  // frame the band last started over
 
-  // Pictures with a GPU copy from this renderer. Those of their own go when unused for a while; packed
-  // ones all start over when the pages are full (see Upload).
+  // Pictures with a GPU copy from this renderer. Those of their own go when unused for a while; a page of
+  // packed ones goes when nothing in it was drawn for a while, or starts over when a new picture needs
+  // its room (see Upload).
   std::vector<std::weak_ptr<Texture>> resident;
-  size_t page = 0;          // the page new pictures go into
   uint64_t nowMs = 0;       // at the frame's start
   uint64_t lastSweepMs = 0;
-  uint64_t lastStartOverMs = 0;  // when the packed pages last started over
 
+  static render_internal::SkylinePacker PicturePacker(bool first) {
+    return render_internal::SkylinePacker(kPageSize, first ? kPageSize - kTextBand : kPageSize);
+  }
   bool AddPage(SDL_Renderer* r) {
     Page pg;
-    const int size = pageSize(pages.size());
-    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
     if (!pg.tex) return false;
     Touched(pg.tex);
     SDL_SetTextureBlendMode(pg.tex, SDL_BLENDMODE_BLEND);
-    pg.packer = render_internal::ShelfPacker(size, pages.empty() ? kPageSize - kTextBand : size);
+    pg.packer = PicturePacker(pages.empty());
     pages.push_back(pg);
     return true;
+  }
+  // When a picture in the page was last drawn (0: none is in it).
+  uint64_t LastDrawnFrom(const Page& pg) const {
+    uint64_t last = 0;
+    for (const auto& w : resident)
+      if (auto t = w.lock(); t && t->gpu_ == pg.tex && t->atlasX_ >= 0) last = std::max(last, t->lastDrawnMs_);
+    return last;
+  }
+  // The pictures in the page lose their place (each is sent again when next drawn); the first page keeps
+  // its text band.
+  void StartOver(size_t index) {
+    Page& pg = pages[index];
+    std::erase_if(resident, [&](const std::weak_ptr<Texture>& w) {
+      const auto t = w.lock();
+      if (!t) return true;
+      if (t->gpu_ != pg.tex || t->atlasX_ < 0) return false;
+      t->gpu_ = nullptr;
+      t->atlasX_ = -1;
+      t->gpuVersion_ = 0;
+      return true;
+    });
+    pg.packer = PicturePacker(index == 0);
+    Touched(pg.tex);
   }
 
   // Frames composed in `retained` and copied to the window: a frame draws again only where its draws
@@ -237,6 +262,7 @@ struct Renderer::Impl {
 
 namespace render_internal {
 bool RendererAlive(uint64_t id) { return g().alive.count(id) > 0; }
+uint64_t NowMs() { return static_cast<uint64_t>(std::max(0.0, Time::unscaledTime()) * 1000.0); }
 }  // namespace render_internal
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
@@ -389,7 +415,7 @@ bool Renderer::HasOverlayPass(std::string_view name) {
 
 void Renderer::BeginFrame() {
   UpdateOutputMapping();
-  impl_->nowMs = SDL_GetTicks64();
+  impl_->nowMs = render_internal::NowMs();
   stats_ = {};
   clips_.clear();
   impl_->clippedOut = false;
@@ -569,7 +595,7 @@ bool Renderer::PreparePictures() {
 
 bool Renderer::RenderFrame() {
   if (!sdl_) return false;
-  impl_->nowMs = SDL_GetTicks64();
+  impl_->nowMs = render_internal::NowMs();
   // A window's frame waits for its new pictures rather than stalling on them (a capture never waits).
   if (window_ && !impl_->ownsWindow && !impl_->capturing && !PreparePictures()) return false;
   BeginFrame();
@@ -1034,7 +1060,7 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
 }
 
 bool Renderer::Prepare(const Texture& texture) {
-  impl_->nowMs = SDL_GetTicks64();
+  impl_->nowMs = render_internal::NowMs();
   UvMap map;
   return sdl_ && Upload(texture, map) != nullptr;
 }
@@ -1070,49 +1096,36 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
     auto& im = *impl_;
     auto& pages = im.pages;
     int x = 0, y = 0;
-    auto insert = [&] { return im.page < pages.size() && pages[im.page].packer.Insert(t.width_ + 2, t.height_ + 2, x, y); };
-    bool placed = insert();
-    while (!placed && im.page + 1 < pages.size()) {
-      ++im.page;
-      placed = insert();
-    }
-    // Every page is full: the pictures in them start over, each sent again when next drawn (what this
-    // frame drew so far is drawn first), so the pages don't grow with every picture ever shown. A screen
-    // that needs more pages than that gets them rather than starting over every frame.
-    const bool startOver = pages.size() >= kMaxPages && im.nowMs - im.lastStartOverMs > kStartOverEveryMs;
-    if (!placed && !startOver && im.AddPage(sdl_)) {
-      im.page = pages.size() - 1;
-      placed = insert();
-    }
-    if (!placed && startOver) {
-      im.lastStartOverMs = im.nowMs;
-      Flush();
-      for (auto it = im.resident.begin(); it != im.resident.end();) {
-        auto r = it->lock();
-        if (r && r->gpuRenderer_ == id_ && r->atlasX_ >= 0) {
-          r->gpu_ = nullptr;
-          r->atlasX_ = -1;
-          r->gpuVersion_ = 0;
-          it = im.resident.erase(it);
-        } else {
-          it = r ? std::next(it) : im.resident.erase(it);
-        }
-      }
-      while (pages.size() > kMaxPages) {
-        im.Destroy(pages.back().tex);
-        pages.pop_back();
-      }
-      for (const auto& pg : pages) im.Touched(pg.tex);
+    size_t page = 0;
+    auto insert = [&](size_t i) {
+      page = i;
+      return i < pages.size() && pages[i].packer.Insert(t.width_ + 2, t.height_ + 2, x, y);
+    };
+    bool placed = false;
+    for (size_t i = 0; i < pages.size() && !placed; ++i) placed = insert(i);
+    if (!placed && pages.size() >= kPagesKept) {
+      // Every page is full: the one least recently drawn from starts over, so the pages don't grow with
+      // every picture ever shown. One drawn from lately may be on screen: then a page more (the sweep lets
+      // it go once unused), rather than sending what is shown again.
+      size_t oldest = 0;
+      uint64_t oldestMs = UINT64_MAX;
       for (size_t i = 0; i < pages.size(); ++i)
-        pages[i].packer = render_internal::ShelfPacker(pageSize(i), i == 0 ? kPageSize - kTextBand : pageSize(i));
-      im.page = 0;
-      placed = insert();
+        if (const uint64_t last = im.LastDrawnFrom(pages[i]); last < oldestMs) {
+          oldest = i;
+          oldestMs = last;
+        }
+      if (oldestMs + kRecentlyDrawnMs <= im.nowMs) {
+        Flush();
+        im.StartOver(oldest);
+        placed = insert(oldest);
+      }
     }
+    if (!placed && im.AddPage(sdl_)) placed = insert(pages.size() - 1);
     if (placed) {
-      t.gpu_ = pages[im.page].tex;
+      t.gpu_ = pages[page].tex;
       t.atlasX_ = x + 1;
       t.atlasY_ = y + 1;
-      t.pageW_ = t.pageH_ = pageSize(im.page);
+      t.pageW_ = t.pageH_ = kPageSize;
       t.gpuRenderer_ = id_;
     }
   }
@@ -1149,8 +1162,10 @@ void Renderer::DropUnusedPictures() {
   auto& im = *impl_;
   if (im.nowMs - im.lastSweepMs < 2000) return;
   im.lastSweepMs = im.nowMs;
-  // Copies in memory of pictures read for their pixels (what a tap touches) go too when long unread.
+  // Copies in memory of pictures read for their pixels (what a tap touches) go too when long unread, and
+  // so do the faces of text sizes no longer drawn or measured.
   bool released = Texture::ReleaseUnreadPixels(im.nowMs, kUnreadPixelsMs);
+  released |= render_internal::CloseUnusedFaces(im.nowMs, kUnusedFaceMs) > 0;
   for (auto it = im.resident.begin(); it != im.resident.end();) {
     auto t = it->lock();
     if (!t || t->gpuRenderer_ != id_ || !t->gpu_) {
@@ -1167,6 +1182,16 @@ void Renderer::DropUnusedPictures() {
       continue;
     }
     ++it;
+  }
+  // A page nothing was drawn from for long goes (the first keeps the text band), as does one past the
+  // pages kept once not drawn from lately.
+  for (size_t i = im.pages.size(); i-- > 1;) {
+    const uint64_t last = im.LastDrawnFrom(im.pages[i]);
+    if (last + kUnusedPictureMs > im.nowMs && (im.pages.size() <= kPagesKept || last + kRecentlyDrawnMs > im.nowMs)) continue;
+    im.StartOver(i);
+    im.Destroy(im.pages[i].tex);
+    im.pages.erase(im.pages.begin() + static_cast<std::ptrdiff_t>(i));
+    released = true;
   }
   // A room just left was still drawn when the next one's pictures came: now it can make room.
   const size_t before = im.resident.size();
@@ -1203,9 +1228,11 @@ void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
   });
 }
 
+bool Renderer::holdsPicture(const Texture& t) const { return t.gpu_ && t.gpuRenderer_ == id_; }
+
 size_t Renderer::pictureBytes() const {
   size_t bytes = 0;
-  for (size_t i = 0; i < impl_->pages.size(); ++i) bytes += static_cast<size_t>(pageSize(i)) * pageSize(i) * 4;
+  bytes += impl_->pages.size() * kPageSize * kPageSize * 4;
   for (const auto& w : impl_->resident)
     if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0) bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
   return bytes;

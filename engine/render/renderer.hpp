@@ -165,6 +165,8 @@ class Renderer {
   const Stats& lastFrameStats() const { return lastStats_; }
   // GPU memory the pictures take: the packed pages and the pictures of their own.
   size_t pictureBytes() const;
+  // The picture has a GPU copy from this renderer (pictures not drawn for a while are let go).
+  bool holdsPicture(const Texture& texture) const;
 
   // Output pixels <-> logical frame (bottom-left origin); see letterbox.hpp.
   SDL_Renderer* sdl() const { return sdl_; }

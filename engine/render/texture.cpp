@@ -264,7 +264,7 @@ void Texture::ClearCache() {
 }
 
 void Texture::NoteRead() const {
-  if (!sourcePath_.empty()) pixelsReadMs_ = SDL_GetTicks64();
+  if (!sourcePath_.empty()) pixelsReadMs_ = render_internal::NowMs();
 }
 
 bool Texture::ReleaseUnreadPixels(uint64_t nowMs, uint64_t unreadForMs) {

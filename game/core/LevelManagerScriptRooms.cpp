@@ -300,6 +300,8 @@ void LevelManagerScript::HandleBackKey() {
   // A level-up's show runs to its end; the popup after it takes the key.
   if (LevelUpSceneOpen() && !levelUpBrowsingOpen) return;
   if (s_canvas && !s_canvas->activeSelf()) {
+    // While the path's settings menu is up or moving the path takes the key, and its click with it.
+    if (SettingsMenuScript::isMenuUp || SettingsMenuScript::moveMenu) return;
     CloseLevelUP();
   } else if (ui::IsShown(exitMenu)) {
     exitMenu->SetActive(false);

@@ -50,7 +50,8 @@ void DesktopHostOverlay::Create() {
   auto* deny = Button(perm->gameObject(), "HostDeny", "art/ui/button_grey_wide", {100, 700, 240, 100}, [] {
     if (auto* h = DesktopHost::Installed()) h->AnswerPermission(false);
   });
-  Label(deny->gameObject(), "Text", "Deny", {0, 0, 240, 88}, 34, kWhite, engine::TextAnchor::MiddleCenter, true);
+  // White would vanish on the light grey face: ink, as on the house's other grey buttons.
+  Label(deny->gameObject(), "Text", "Deny", {0, 0, 240, 88}, 34, kInk, engine::TextAnchor::MiddleCenter, true);
   o->permission = perm->gameObject();
 
   // A toast sits above the banner and the room buttons' row, and lets every tap through.

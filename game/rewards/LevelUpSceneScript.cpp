@@ -193,8 +193,8 @@ void LevelUpSceneScript::HandleBackKey() {
     reward_sounds::Click();
   } else if (SettingsMenuScript::isMenuUp) {
     engine::Debug::Log("2");
-    reward_sounds::Click();
-    if (settingsMenu) settingsMenu->CloseSettingsMenu();
+    if (settingsMenu) settingsMenu->CloseWithOneClick();
+    else reward_sounds::Click();
   }
 }
 

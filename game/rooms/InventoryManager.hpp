@@ -51,7 +51,8 @@ class InventoryManager : public engine::Component {
     engine::SpriteRenderer* renderer = nullptr;
     engine::SpriteRenderer* renderer2 = nullptr;
     std::vector<engine::SpritePtr> sprites, sprites2;
-    // What the category button shows, where the room's pictures would not read there (a wall's swatches).
+    // What the category button shows, where the room's pictures would not read there (every slot's
+    // `button` pictures: sample cards of the walls and the living room's rugs, the pieces redrawn bold).
     std::vector<engine::SpritePtr> buttonPictures;
     struct Mirror {
       engine::SpriteRenderer* renderer = nullptr;

@@ -1,5 +1,7 @@
 #include "game/shell/SettingsMenuScript.hpp"
 
+#include <string_view>
+
 #include "engine/core/application.hpp"
 #include "engine/core/host_bridge.hpp"
 #include "engine/core/log.hpp"
@@ -133,6 +135,11 @@ void SettingsMenuScript::CloseSettingsMenu() {
   show(closeBg, false);
   show(closeButton, false);
   SettingsStore::Save();
+}
+
+void SettingsMenuScript::CloseWithOneClick() {
+  if (std::string_view(OpenPage()) != "language") Click();
+  CloseSettingsMenu();
 }
 
 void SettingsMenuScript::ShowLanguageMenu() {

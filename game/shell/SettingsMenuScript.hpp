@@ -74,6 +74,9 @@ class SettingsMenuScript : public engine::Component {
 
   void ShowSettingsMenu(bool isPet);
   void CloseSettingsMenu();
+  // The close button, the backdrop and the back key: one click, then CloseSettingsMenu. Over the language
+  // menu that click is the language menu's own close.
+  void CloseWithOneClick();
   void ShowLanguageMenu();
   void CloseLanguageMenu();
   void ChangeLanguage(const std::string& lngId);

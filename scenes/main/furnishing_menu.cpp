@@ -62,11 +62,12 @@ void wireSlots(InventoryManager& inv, const LevelManagerScript& l) {
       InventoryManager::Slot& s = inv.slots[static_cast<size_t>(c)];
       s.renderer = rendererUnder(holder, renderer);
       s.sprites = pictures(folder + "/" + renderer, slot["sprites"]);
-      // A wall fills its picture edge to edge with no outline: its button shows a sample card of it.
-      const std::string swatches = folder + "/" + renderer + "/swatch";
+      // Where the art has a button picture of each entry (a wall's sample card, a piece redrawn bold enough to
+      // read at the button's size), the category button shows it in place of the room's.
+      const std::string buttons = folder + "/" + renderer + "/button";
       if (!slot["sprites"].empty() &&
-          !engine::Resources::FindFile("art/rooms/" + swatches + "/" + slot["sprites"][0].get<std::string>()).empty())
-        s.buttonPictures = pictures(swatches, slot["sprites"]);
+          !engine::Resources::FindFile("art/rooms/" + buttons + "/" + slot["sprites"][0].get<std::string>()).empty())
+        s.buttonPictures = pictures(buttons, slot["sprites"]);
       if (slot.contains("second")) {
         s.renderer2 = rendererUnder(holder, slot["second"]);
         s.sprites2 = pictures(folder + "/" + slot["second"].get<std::string>(), slot["sprites"]);

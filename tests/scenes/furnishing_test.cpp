@@ -3,11 +3,15 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/AudioManager.hpp"
+#include "engine/render/window.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
 #include "game/rooms/RoyalSparkles.hpp"
 #include "tests/scenes/rooms_fixture.hpp"
+#include "tests/support/contrast.hpp"
 
 using namespace petnook;
 using petnook::testing::RoomsTest;
@@ -39,6 +43,27 @@ class FurnishingTest : public RoomsTest {
   }
 };
 
+// How boldly a picture is outlined on its tile, from three frames of the screen: the picture as shown, in
+// black (its silhouette) and left out (the tile alone). Pixels at least 3:1 against the tile are ink; their
+// count over the length of the silhouette's edge is the outline's mean thickness in pixels.
+double OutlineWeight(const engine::Picture& shown, const engine::Picture& silhouette, const engine::Picture& tile,
+                     engine::Rect box) {
+  const int x0 = static_cast<int>(box.xMin()), y0 = static_cast<int>(box.yMin());
+  const int w = static_cast<int>(box.width), h = static_cast<int>(box.height);
+  auto apart = [&](const engine::Picture& p, int x, int y) {
+    return testing_support::ContrastRatio(p.GetPixel(x0 + x, y0 + y), tile.GetPixel(x0 + x, y0 + y)) >= 3;
+  };
+  auto covered = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && apart(silhouette, x, y); };
+  int edge = 0, ink = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (!covered(x, y)) continue;
+      ink += apart(shown, x, y);
+      edge += !(covered(x - 1, y) && covered(x + 1, y) && covered(x, y - 1) && covered(x, y + 1));
+    }
+  return edge ? static_cast<double>(ink) / edge : 0;
+}
+
 TEST_F(FurnishingTest, AFreshInstallShowsPictureZeroAndAStoredChoiceComesBackInBothParts) {
   Start();
   for (int i = 0; i < kFurnishingCategories; ++i) {
@@ -68,27 +93,66 @@ TEST_F(FurnishingTest, AFreshInstallShowsPictureZeroAndAStoredChoiceComesBackInB
   EXPECT_EQ(Picture("kitchen_table"), Stem(C::KitchenTable, 0));
 }
 
-// A wall has no outline and fills its picture, so its button shows a sample card of the wall in place; the
-// other buttons show the equipped piece itself.
-TEST_F(FurnishingTest, CategoryButtonsShowTheEquippedEntryAndWallsTheirOwnSwatchOfIt) {
+// Shrunk to a button, no room picture reads (a wall has no outline, a rug lies flat and pale, a piece's
+// outline thins to a hairline), so each button shows the equipped entry's own button picture: a sample card
+// of a wall or rug, the piece redrawn bold for the others.
+TEST_F(FurnishingTest, CategoryButtonsShowTheEquippedEntrysButtonPicture) {
   for (int i = 0; i < kFurnishingCategories; ++i) SettingsStore::SetInt(InventoryManager::Info(static_cast<C>(i)).renderer, 2);
   Start();
   inv->ShowAdaptLookMenu();
-  int walls = 0;
   for (int i = 0; i < kFurnishingCategories; ++i) {
     const auto c = static_cast<C>(i);
     const std::string renderer = InventoryManager::Info(c).renderer;
     const engine::SpritePtr shown = inv->categoryPictures[static_cast<size_t>(i)]->sprite;
     ASSERT_TRUE(shown) << renderer;
     EXPECT_FALSE(shown->isPlaceholder()) << renderer;
-    const bool wall = renderer.ends_with("_wall");
-    walls += wall;
-    EXPECT_EQ(shown, wall ? SlotOf(c).buttonPictures.at(2) : SlotOf(c).sprites.at(2)) << renderer;
-    if (wall) {
-      EXPECT_NE(shown, SlotOf(c).sprites.at(2)) << renderer;
-    }
+    EXPECT_EQ(shown, SlotOf(c).buttonPictures.at(2)) << renderer;
+    EXPECT_NE(shown, SlotOf(c).sprites.at(2)) << renderer;
   }
-  EXPECT_EQ(walls, 3);
+}
+
+// Every category button as the player sees it: a pale entry on the pale tile reads only by its outline, and at
+// the button's size a room picture's own outline thinned to a hairline (a cream rug all but vanished, the bed's
+// foot and the lamp's pole hairline strips). Each entry's picture, equipped in turn, is outlined at least 2 px
+// thick.
+TEST_F(FurnishingTest, CategoryButtonsAreOutlinedBoldlyOnTheirTiles) {
+  Start();
+  ASSERT_TRUE(engine::Window::Open({.headless = true}));
+  auto frame = [] {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    return engine::Window::Capture();
+  };
+  using L = LevelManagerScript;
+  const std::pair<C, void (L::*)()> buttons[] = {
+      {C::LivingroomWall, &L::GoToLivingRoom}, {C::LivingroomCarpet, &L::GoToLivingRoom}, {C::LivingroomChair, &L::GoToLivingRoom},
+      {C::LivingroomConsole, &L::GoToLivingRoom}, {C::LivingroomTreeAsset, &L::GoToLivingRoom}, {C::KitchenFridge, &L::GoToKitchen},
+      {C::KitchenWallAsset, &L::GoToKitchen}, {C::KitchenTable, &L::GoToKitchen}, {C::ToaletWalls, &L::GoToToalet},
+      {C::ToaletBathtub, &L::GoToToalet}, {C::ToaletCarpet, &L::GoToToalet}, {C::BedroomWall, &L::GoToBedroom},
+      {C::BedroomLamp, &L::GoToBedroom}, {C::BedroomBed, &L::GoToBedroom}, {C::BedroomSheets, &L::GoToBedroom}};
+  for (const auto& [c, room] : buttons) {
+    (l->*room)();
+    harness->Frames(2);
+    const char* renderer = InventoryManager::Info(c).renderer;
+    for (int entry = 0; entry < static_cast<int>(SlotOf(c).sprites.size()); ++entry) {
+      SettingsStore::SetInt(renderer, entry);
+      inv->ShowAdaptLookMenu();
+      harness->Frames(1);
+      engine::ui::Image* picture = inv->categoryPictures[static_cast<size_t>(c)];
+      ASSERT_TRUE(picture->gameObject()->activeInHierarchy()) << renderer;
+      const engine::Picture shown = frame();
+      const engine::Color tint = picture->color;
+      picture->color = engine::Color(0, 0, 0, 1);
+      const engine::Picture silhouette = frame();
+      picture->color = tint;
+      picture->SetEnabled(false);
+      const engine::Picture tile = frame();
+      picture->SetEnabled(true);
+      EXPECT_GE(OutlineWeight(shown, silhouette, tile, engine::ui::RectTransform::Of(picture->gameObject())->screenRect()), 2)
+          << renderer << " " << Stem(c, entry);
+    }
+    inv->CloseAdaptLookMenu();
+  }
+  engine::Window::Close();
 }
 
 TEST_F(FurnishingTest, PricesShowInGemsWhenTheEntryHasGemsAndFreeEntriesAreEquippedAtOnce) {

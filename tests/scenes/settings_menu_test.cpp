@@ -3,7 +3,9 @@
 // bank's mixer groups at once and after a restart), and the host's pages.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/render/font.hpp"
@@ -125,6 +127,46 @@ TEST_F(SettingsMenuTest, TheBackKeyClosesTheNamePanelThenTheMenuThenThePath) {
   EXPECT_EQ(LevelUpSceneScript::Instance, nullptr);
   EXPECT_TRUE(l->PetShown());
   EXPECT_EQ(harness->host()->CountOf("ShowBanner"), banners + 1);
+}
+
+// Whatever the back key or the close button takes away, the player hears one click: the house's back key,
+// the path's and the language menu's own close once clicked together. The click is a steady tone here, so
+// the level the effects source plays is the number of clicks sounding at once.
+TEST_F(SettingsMenuTest, EachCloseClicksOnce) {
+  OpenPath();
+  AudioManager* bank = AudioManager::Instance;
+  constexpr float kTone = 0.05f;
+  bank->defaultButtonClick = engine::AudioClip::FromSamples("steadyClick", std::vector<float>(44100, kTone), 1, 44100);
+  auto clicksSounding = [bank] {
+    std::vector<float> last(64);
+    bank->effectsAsrc->GetOutputData(last, 0);
+    return std::lround(last.back() / bank->effectsAsrc->volume / kTone);
+  };
+  Raise("petIcon");
+  struct Case {
+    const char* closes;
+    std::vector<const char*> opening;
+    bool byBackKey;  // else the close button
+    const char* after;  // the panel's state / the page
+  };
+  const Case cases[] = {
+      {"the naming panel", {"ChangePetName"}, true, "up/pet"},
+      {"the language menu", {"settingsIcon", "ShowLanguageMenu"}, true, "up/settings"},
+      {"the language menu", {"ShowLanguageMenu"}, false, "up/settings"},
+      {"the menu", {}, true, "movingDown/settings"},
+      {"nothing while the menu moves", {}, true, "movingDown/settings"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.closes) + (c.byBackKey ? " by the back key" : " by the close button"));
+    for (const char* button : c.opening) Click(button);
+    bank->effectsAsrc->Stop();
+    harness->Frames(1);
+    ASSERT_EQ(clicksSounding(), 0);
+    if (c.byBackKey) harness->Back();
+    else Click("closeButton");
+    EXPECT_EQ(std::string(menu->PanelState()) + "/" + menu->OpenPage(), c.after);
+    EXPECT_EQ(clicksSounding(), 1);
+  }
 }
 
 TEST_F(SettingsMenuTest, ANewNameIsStoredAndShownAndAnEmptyOneToo) {

@@ -183,6 +183,10 @@ Both move and turn with the head.
   sparkle children (`rooms/royal/*`) are separate sprites animated by the game.
 - The dark bedroom is the normal bedroom under `rooms/bedroom/darkness` with `rooms/bedroom/night_glow`
   above it; the toilet overlay (`rooms/toilet/overlay`) is a full-frame picture.
+- The furnishing menu's category buttons show each entry's `button/` picture (92x100, the tile's picture box;
+  tools/art/rooms_common.py): walls and the living room's rugs as a sample card on the room's floor, every
+  other piece whole (both parts of a two-part slot, a floor lamp without the middle of its pole, the bed's
+  foot against its mattress) with its lines redrawn so that the outline is 3 px at the button's size.
 """
 
 

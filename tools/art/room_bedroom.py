@@ -4,7 +4,7 @@ import random
 from artkit import P, rect, circle, ellipse, path, poly, g, f, star_path, heart_path, sparkle_path, \
     lin_grad, rad_grad, fluffy
 from rooms_common import (Room, Slot, Piece, Alt, L, M, FRAME_W, WALL_H, floor_shadow, shine, jewel, crown,
-                          wall_base, dots_pattern, shape_pattern, royal_children_at, picture)
+                          wall_base, dots_pattern, shape_pattern, royal_children_at, picture, cut_band)
 from room_living import wood_floor
 
 
@@ -217,6 +217,14 @@ def cloud_front_deco(w, h):
     return ''.join(path(star_path(x, h / 2 - 6, 16, 7), P['butter'], 'ink', 3) for x in range(90, w - 60, 130))
 
 
+def bed_button(parts):
+    """In the room the bed's foot stands a blanket's width below the mattress; on its button it meets the
+    mattress, so the bed reads whole without a blanket."""
+    back, foot = parts
+    foot.dy = (back.rect[1] + back.rect[3] - 30) - (foot.rect[1] + 30)
+    return parts
+
+
 # --- sheets and pillows ------------------------------------------------------------------------------------
 
 def sheet(col, band, pattern=None):
@@ -311,7 +319,7 @@ def slots():
         Slot('bedroom_lamp', 'ManageBedroom_Lamp', 'bedLampList', (570, 200, 140, 640), 3, [
             Alt('lampClassic', 'Floor Lamp', lamp_classic), Alt('lampMushroom', 'Mushroom Lamp', lamp_mushroom),
             Alt('lampMoon', 'Moon Lamp', lamp_moon), Alt('lampStar', 'Star Lamp', lamp_star),
-            Alt('lampRoyal', 'Royal Lamp', lamp_royal)],
+            Alt('lampRoyal', 'Royal Lamp', lamp_royal)], button=cut_band(240, 570),
             children=royal_children_at(140, 640, [(0.15, 0.05), (0.85, 0.08), (0.5, 0.3), (0.2, 0.2), (0.8, 0.22)]),
             note='A tap switches the light (collider "bedroom_lamp"); the shade is the top 170 px, the pole '
                  'runs behind the bed. `rooms/bedroom/lamp_glow` (320x320) centred on (640, 290) can show '
@@ -325,7 +333,7 @@ def slots():
             Alt('bedCat', 'Cat Bed', bed_front('orange', 'orangeDark', legs='orangeDark'),
                 bed_back('cat', 'orange', 'orangeDark', cat_deco)),
             Alt('bedRoyal', 'Royal Bed', bed_front('gold', 'goldDark', royal_front_deco, 'goldDark'),
-                bed_back('arch', 'gold', 'goldDark', royal_back_deco))],
+                bed_back('arch', 'gold', 'goldDark', royal_back_deco))], button=bed_button,
             second=dict(renderer='bedroom_bedBack', rect=(60, 430, 600, 560), order=4, size=(600, 560),
                         note='headboard and mattress behind the pet, collider "bedroom_bedBack"'),
             children=royal_children_at(680, 220, [(0.06, 0.2), (0.94, 0.2), (0.5, 0.12), (0.28, 0.75), (0.72, 0.75)]),

@@ -371,6 +371,19 @@ def console_royal(w, h):
 
 # --- carpets ------------------------------------------------------------------------------------------
 
+# Each rug's edge, for the outline its button's sample card draws bolder than the room's picture can.
+def oval_rim(w, h, width):
+    return ellipse(w / 2, h / 2, w / 2 - 6, h / 2 - 10, None, 'ink', width)
+
+
+def rect_rim(w, h, width):
+    return rect(30, 14, w - 60, h - 40, 14, None, 'ink', width)
+
+
+def royal_rim(w, h, width):
+    return ellipse(w / 2, h / 2, w / 2 - 12, h / 2 - 16, None, 'ink', width)
+
+
 def carpet_oval(w, h):
     return (ellipse(w / 2, h / 2 + 6, w / 2 - 6, h / 2 - 10, 'ink', opacity=0.12)
             + ellipse(w / 2, h / 2, w / 2 - 6, h / 2 - 10, P['sand'], 'ink', L)
@@ -451,9 +464,11 @@ def slots():
             children=royal_children_at(250, 420, [(0.1, 0.08), (0.88, 0.1), (0.5, 0.02), (0.2, 0.62), (0.82, 0.7)]),
             collider='livingRoom_Console', note='A tap opens the mini-game hub (collider "livingRoom_Console").'),
         Slot('livingRoom_carpet', 'ManageLivingroom_Carpet', 'livingCarpetList', carpet, 5, [
-            Alt('carpetOval', 'Oval Rug', carpet_oval), Alt('carpetRound', 'Rainbow Rug', carpet_round),
-            Alt('carpetRect', 'Blue Rug', carpet_rect), Alt('carpetFlower', 'Flower Rug', carpet_flower),
-            Alt('carpetRoyal', 'Royal Rug', carpet_royal)],
+            Alt('carpetOval', 'Oval Rug', carpet_oval, rim=oval_rim),
+            Alt('carpetRound', 'Rainbow Rug', carpet_round, rim=oval_rim),
+            Alt('carpetRect', 'Blue Rug', carpet_rect, rim=rect_rim),
+            Alt('carpetFlower', 'Flower Rug', carpet_flower, rim=oval_rim),
+            Alt('carpetRoyal', 'Royal Rug', carpet_royal, rim=royal_rim)],
             children=royal_children_at(520, 200, [(0.12, 0.3), (0.86, 0.35), (0.5, 0.15), (0.3, 0.78), (0.72, 0.8)])),
         Slot('livingRoom_chair', 'ManageLivingroom_Chair', 'livingChairList', chair, 6, [
             Alt('chairArmchair', 'Armchair', chair_armchair), Alt('chairBeanbag', 'Beanbag', chair_beanbag),

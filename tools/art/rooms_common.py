@@ -5,6 +5,7 @@ A slot's alternatives all have the same sprite size and are placed at the same r
 swaps sprites without moving anything. Sprite i of a slot is catalogue entry i.
 """
 import math
+import re
 from artkit import P, LINE_L, LINE_M, rect, circle, ellipse, path, poly, g, f, svg, write, sparkle_path, \
     star_path, SHADOW_OPACITY
 
@@ -17,14 +18,18 @@ M = LINE_M
 class Alt:
     """One alternative of a slot: sprite name, suggested catalogue title, drawing(s)."""
 
-    def __init__(self, sprite, title, draw, draw2=None):
+    def __init__(self, sprite, title, draw, draw2=None, rim=None):
         self.sprite, self.title, self.draw, self.draw2 = sprite, title, draw, draw2
+        self.rim = rim   # rim(w, h, width): the outline of a rug's edge, for its button's sample card
 
 
 class Slot:
     def __init__(self, renderer, operation, catalogue, rect_, order, alts, size=None, second=None,
-                 children=None, collider=None, note='', draw_size=None, copies=None):
+                 children=None, collider=None, note='', draw_size=None, copies=None, button=None):
         self.renderer, self.operation, self.catalogue = renderer, operation, catalogue
+        # button(parts) -> (parts, box): how the category button shows a piece where the room's own
+        # placement would not read there (see piece_button); None shows the parts as the room places them.
+        self.button = button
         self.rect, self.order, self.alts = rect_, order, alts
         self.size = size or (rect_[2], rect_[3])
         self.draw_size = draw_size or self.size   # drawing coordinates, when they differ from the sprite size
@@ -153,28 +158,102 @@ def royal_children_at(w, h, pts):
     return [(ROYAL_CHILDREN[i], round(w * fx), round(h * fy)) for i, (fx, fy) in enumerate(pts)]
 
 
-# --- a wall's swatch ------------------------------------------------------------------------------
+# --- sample cards on the furnishing menu's buttons ----------------------------------------------
 
 SWATCH_W, SWATCH_H = 100, 110
 SWATCH_SCALE = 0.3   # enough of the wall that its pattern shows, large enough that it reads
+SWATCH_FOOT = 0.72   # the wall's foot this far down the card, the room's floor below it
+RUG_SCALE = 0.155    # the rug spans the card's width inside its outline
+RUG_RIM = 2.5        # px: a rug sample's rim, as bold as the button's other outlines
 
 
-def wall_swatch(body):
-    """A wall fills its whole picture without an outline, so on a category button it reads as a flat patch
-    of colour: the button shows a sample card of it instead, outlined in ink, with a turned-down corner."""
+def sample_card(view, defs=''):
+    """A category button's picture where the room's own would not read at the button's size: a card, outlined
+    in ink with a turned-down corner, through which `view` (card pixels) shows."""
     ear = 26
     card = (f'M14 4H{SWATCH_W - 4 - ear}L{SWATCH_W - 4} {4 + ear}V{SWATCH_H - 14}'
             f'Q{SWATCH_W - 4} {SWATCH_H - 4} {SWATCH_W - 14} {SWATCH_H - 4}H14Q4 {SWATCH_H - 4} 4 {SWATCH_H - 14}V14Q4 4 14 4Z')
     fold = f'M{SWATCH_W - 4 - ear} 4V{4 + ear - 6}Q{SWATCH_W - 4 - ear} {4 + ear} {SWATCH_W - 4 - ear + 6} {4 + ear}H{SWATCH_W - 4}Z'
     shadow = path(card, 'ink', opacity=SHADOW_OPACITY, extra='transform="translate(0 5)"')
-    # The wall's foot with its baseboard along the card's bottom, so the sample reads as a wall.
-    foot = SWATCH_H - 4 - WALL_H * SWATCH_SCALE
-    inside = f'<g transform="translate(-40 {f(foot)}) scale({SWATCH_SCALE})"><g clip-path="url(#swatch)">{body}</g></g>'
     return svg(SWATCH_W, SWATCH_H + 6,
-               shadow + f'<g clip-path="url(#swatchCard)">{inside}</g>' + path(card, None, 'ink', M)
+               shadow + f'<g clip-path="url(#swatchCard)">{view}</g>' + path(card, None, 'ink', M)
                + path(fold, P['sand'], 'ink', M),
-               defs=f'<clipPath id="swatchCard"><path d="{card}"/></clipPath>'
-                    f'<clipPath id="swatch"><rect width="{FRAME_W}" height="{WALL_H}"/></clipPath>')
+               defs=f'<clipPath id="swatchCard"><path d="{card}"/></clipPath>' + defs)
+
+
+def wall_swatch(body, background):
+    """A wall fills its whole picture without an outline, and a pale one is as light as the button's tile: the
+    card shows the wall down to its baseboard with a band of the room's floor below, so it reads as a wall."""
+    foot = SWATCH_H * SWATCH_FOOT - WALL_H * SWATCH_SCALE
+    inside = (f'<g transform="translate(-40 {f(foot)}) scale({SWATCH_SCALE})">{background}'
+              f'<g clip-path="url(#swatch)">{body}</g></g>')
+    return sample_card(inside, f'<clipPath id="swatch"><rect width="{FRAME_W}" height="{WALL_H}"/></clipPath>')
+
+
+def rug_sample(body, rim, rect_, background):
+    """A rug lies flat, pale ones as light as the button's tile, and at a button's size its outline thins to a
+    hairline: the card shows it on the room's floor, where the room has it, with `rim(w, h, width)` drawing its
+    edge in ink as bold as the button's other outlines."""
+    x, y, w, h = rect_
+    tx = SWATCH_W / 2 - (x + w / 2) * RUG_SCALE
+    ty = (SWATCH_H + 8) / 2 - (y + h / 2) * RUG_SCALE
+    rug = f'<g transform="translate({f(x)} {f(y)})">{body}{rim(w, h, RUG_RIM / RUG_SCALE)}</g>'
+    return sample_card(f'<g transform="translate({f(tx)} {f(ty)}) scale({RUG_SCALE})">{background}{rug}</g>')
+
+
+# --- a piece's own picture on its category button ------------------------------------------------
+
+BUTTON_W, BUTTON_H = 92, 100   # the picture's box on a category button (scenes/main/shop_browser.cpp)
+BUTTON_PAD = 3                 # px: room for the outline's outer half
+BUTTON_LINE = 3                # px: a piece's 6 px outline as the button draws it, the finer lines in proportion
+
+
+class Part:
+    """One picture of a piece as the button composes it: drawn in `draw_size`, placed at `rect` (room pixels),
+    only its rows `rows` (y0, y1 in drawing units) where given, moved `dy` room pixels."""
+
+    def __init__(self, body, draw_size, rect_, rows=None, dy=0):
+        self.body, self.draw_size, self.rect, self.rows, self.dy = body, draw_size, rect_, rows, dy
+
+
+def cut_band(y0, y1):
+    """A slot's `button`: a tall piece's band y0..y1 (drawing units of its one picture) left out, the part
+    below moved up to close the gap, so a floor lamp keeps its shade and foot at the button's size."""
+    def cut(parts):
+        p = parts[0]
+        x, y, w, h = p.rect
+        lift = (y1 - y0) * h / p.draw_size[1]
+        return [Part(p.body, p.draw_size, p.rect, (0, y0)),
+                Part(p.body, p.draw_size, p.rect, (y1, p.draw_size[1]), -lift)]
+    return cut
+
+
+def bolder(body, k):
+    return re.sub(r'stroke-width="([0-9.]+)"', lambda m: f'stroke-width="{f(float(m.group(1)) * k)}"', body)
+
+
+def piece_button(parts):
+    """A category button's picture of a piece: its parts as the room places them (or as the slot's `button`
+    rearranges them), framed to fill the button's picture box. Shrunk that far a 6 px outline would be a
+    hairline, so every line is redrawn bolder, in proportion to the room's: BUTTON_LINE px for the outline."""
+    x0 = min(p.rect[0] for p in parts)
+    y0 = min(p.rect[1] + p.dy + (p.rows[0] * p.rect[3] / p.draw_size[1] if p.rows else 0) for p in parts)
+    x1 = max(p.rect[0] + p.rect[2] for p in parts)
+    y1 = max(p.rect[1] + p.dy + (p.rows[1] * p.rect[3] / p.draw_size[1] if p.rows else p.rect[3]) for p in parts)
+    fit = min((BUTTON_W - 2 * BUTTON_PAD) / (x1 - x0), (BUTTON_H - 2 * BUTTON_PAD) / (y1 - y0))
+    k = max(1.0, BUTTON_LINE / (L * fit))
+    out, defs = '', ''
+    for i, p in enumerate(parts):
+        x, y, w, h = p.rect
+        dw, dh = p.draw_size
+        body = bolder(p.body, k)
+        if p.rows:
+            defs += f'<clipPath id="rows{i}"><rect x="-{dw}" y="{f(p.rows[0])}" width="{3 * dw}" height="{f(p.rows[1] - p.rows[0])}"/></clipPath>'
+            body = f'<g clip-path="url(#rows{i})">{body}</g>'
+        out += f'<g transform="translate({f(x)} {f(y + p.dy)}) scale({f(w / dw)} {f(h / dh)})">{body}</g>'
+    tx = BUTTON_W / 2 - (x0 + x1) / 2 * fit
+    ty = BUTTON_H / 2 - (y0 + y1) / 2 * fit
+    return svg(BUTTON_W, BUTTON_H, f'<g transform="translate({f(tx)} {f(ty)}) scale({f(fit)})">{out}</g>', defs=defs)
 
 
 # --- writing --------------------------------------------------------------------------------------
@@ -188,10 +267,9 @@ def write_room(room):
         for alt in sl.alts:
             body = alt.draw(*sl.draw_size)
             write(f'{base}/{sl.renderer}/{alt.sprite}.svg', picture(sl.size, body, sl.draw_size))
-            if sl.renderer.endswith('_wall'):
-                write(f'{base}/{sl.renderer}/swatch/{alt.sprite}.svg', wall_swatch(body))
             for folder, size in sl.copies:
                 write(f'rooms/{folder}/{sl.renderer}/{alt.sprite}.svg', picture(size, body, sl.draw_size))
+            parts = [(sl.order, Part(body, sl.draw_size, sl.rect))]
             if sl.second:
                 s2 = sl.second['size']
                 d2 = sl.second.get('draw_size', s2)
@@ -199,6 +277,16 @@ def write_room(room):
                 write(f'{base}/{sl.second["renderer"]}/{alt.sprite}.svg', picture(s2, body2, d2))
                 for folder, size in sl.copies:
                     write(f'rooms/{folder}/{sl.second["renderer"]}/{alt.sprite}.svg', picture(size, body2, d2))
+                parts.append((sl.second['order'], Part(body2, d2, sl.second['rect'])))
+            # The category button's own picture of the entry (the menu falls back to the room's without one).
+            button = f'{base}/{sl.renderer}/button/{alt.sprite}.svg'
+            if sl.renderer.endswith('_wall'):
+                write(button, wall_swatch(body, room.background()))
+            elif alt.rim:
+                write(button, rug_sample(body, alt.rim, sl.rect, room.background()))
+            else:
+                parts = [p for _, p in sorted(parts, key=lambda op: op[0])]
+                write(button, piece_button(sl.button(parts) if sl.button else parts))
 
 
 def _r(rc):

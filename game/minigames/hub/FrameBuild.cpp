@@ -52,9 +52,11 @@ void buildStartMenu(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec) {
   GameObject* c = Card(menu, 560, 640, 20, spec.title);
   if (!spec.cover.empty()) Picture(c, "Cover", spec.cover, {80, 80, 400, 240});
   Translated(Label(c, "Hint", spec.hint, {40, 330, 480, 110}, 28, kInk, TextAnchor::MiddleCenter, false));
-  auto* play = Button(c, "StartGame", "art/ui/button_green_round", {190, 440, 180, 192}, clicked(f, &MiniGameFrame::StartGame));
-  Picture(play->gameObject(), "Icon", "art/ui/icon_play", {34, 30, 112, 112});
-  Button(c, "GoHome", "art/ui/button_home", {44, 494, 96, 104}, clicked(f, &MiniGameFrame::GoHome));
+  // The panel's face ends 18 px above its rectangle (its drop shadow lies below): the play button, lip and
+  // all, stays on the face, which in landscape is as tall as the screen allows.
+  auto* play = Button(c, "StartGame", "art/ui/button_green_round", {200, 440, 160, 171}, clicked(f, &MiniGameFrame::StartGame));
+  Picture(play->gameObject(), "Icon", "art/ui/icon_play", {30, 27, 100, 100});
+  Button(c, "GoHome", "art/ui/button_home", {44, 474, 96, 104}, clicked(f, &MiniGameFrame::GoHome));
   f.startMenu = menu;
 }
 

@@ -11,7 +11,12 @@
 #include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/window.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/host/DesktopHostOverlay.hpp"
 #include "game/shell/AdManager.hpp"
+#include "tests/support/contrast.hpp"
 #include "tests/support/scene_test.hpp"
 
 using namespace petnook;
@@ -85,6 +90,25 @@ TEST_F(DesktopHostTest, PermissionDialogAnswersAndRemembers) {
   ASSERT_EQ(receiver->got.size(), 1u);
   EXPECT_EQ(receiver->got[0].second, "True");
   EXPECT_TRUE(engine::Host::Call("HasAudioRecordingPremission"));
+}
+
+// The answers' words as the overlay draws them over their buttons: "Deny" on the grey face must read as
+// well as the house's other grey buttons do, not white on light grey.
+TEST_F(DesktopHostTest, ThePermissionDialogsDenyReadsOnItsButton) {
+  ASSERT_TRUE(engine::Window::Open({.headless = true}));
+  DesktopHostOverlay::Create();
+  engine::Host::Call("RequestAudioRecordingPremission");
+  harness->Frames(1);
+  engine::GameObject* deny = engine::GameObject::Find("HostDeny");
+  ASSERT_NE(deny, nullptr);
+  engine::GameObject* word = deny->transform()->Find("Text")->gameObject();
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const engine::Picture with = engine::Window::Capture();
+  word->SetActive(false);
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const engine::Picture without = engine::Window::Capture();
+  EXPECT_GE(testing_support::DrawnContrast(with, without, engine::ui::RectTransform::Of(word)->screenRect()), 4.5);
+  engine::Window::Close();
 }
 
 TEST_F(DesktopHostTest, AnalyticsGoToALocalFileAsJsonLines) {

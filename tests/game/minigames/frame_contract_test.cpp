@@ -1,6 +1,9 @@
 // The frame's contract, run over every game registered on the shared frame: how it opens, the back key
 // through its panels, the pay-out, the doubling video, replay and the way home.
 #include "engine/core/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "scenes/minigames/minigame_table.hpp"
@@ -16,6 +19,31 @@ std::vector<MiniGameScene> FrameGames() {
   for (const MiniGameScene& g : MiniGameScenes())
     if (g.builder && g.sharedFrame) games.push_back(g);
   return games;
+}
+
+// What a player sees as a card: its panel picture's opaque middle, without the drop shadow the picture
+// draws below it, in screen pixels (bottom-left origin).
+engine::Rect FaceOf(engine::GameObject* panel) {
+  const engine::Sprite& s = *panel->GetComponent<engine::ui::Image>()->sprite;
+  const int w = static_cast<int>(s.rect.width), h = static_cast<int>(s.rect.height);
+  auto opaque = [&](int x, int y) {
+    return s.texture->GetPixel(static_cast<int>(s.rect.x) + x, static_cast<int>(s.rect.y) + y).a > 0.9f;
+  };
+  int left = 0, right = 0, bottom = 0, top = 0;
+  while (left < w && !opaque(left, h / 2)) ++left;
+  while (right < w && !opaque(w - 1 - right, h / 2)) ++right;
+  while (bottom < h && !opaque(w / 2, bottom)) ++bottom;
+  while (top < h && !opaque(w / 2, h - 1 - top)) ++top;
+  auto* rt = engine::ui::RectTransform::Of(panel);
+  const engine::Rect r = rt->screenRect();
+  const float scale = r.height / rt->rect().height;
+  return {r.x + left * scale, r.y + bottom * scale, r.width - (left + right) * scale, r.height - (bottom + top) * scale};
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  constexpr float kSlack = 0.5f;  // rounding of the scaled layout
+  return inner.xMin() >= outer.xMin() - kSlack && inner.xMax() <= outer.xMax() + kSlack &&
+         inner.yMin() >= outer.yMin() - kSlack && inner.yMax() <= outer.yMax() + kSlack;
 }
 
 class FrameContract : public MiniGameTest, public ::testing::WithParamInterface<MiniGameScene> {
@@ -81,6 +109,27 @@ TEST_P(FrameContract, OpensOnItsStartMenuWithTheSwitchesApplied) {
     EXPECT_EQ(f->effectsAsrc->isPlaying(), c.effects) << "the opening menu sound";
     EXPECT_EQ(Frame()->Status().panel, "Start");
   }
+}
+
+// In landscape the cards are as tall as the screen allows; the start card's play button once reached past
+// its face's bottom edge there and in portrait. Every button of every card, lip and all, lies on the face.
+TEST_P(FrameContract, EachCardsButtonsLieOnItsFace) {
+  OpenGame();
+  SCOPED_TRACE(engine::Screen::orientation() == engine::ScreenOrientation::Landscape ? "landscape" : "portrait");
+  int buttons = 0;
+  for (const char* menu : {"startMenu", "exitMenu", "gameOverMenu", "secondChanceMenu"}) {
+    engine::Transform* card = Find(menu)->transform()->Find("Card");
+    ASSERT_NE(card, nullptr) << menu;
+    const engine::Rect face = FaceOf(card->Find("Panel")->gameObject());
+    for (auto* b : card->gameObject()->GetComponentsInChildren<engine::ui::Button>(true)) {
+      const engine::Rect r = engine::ui::RectTransform::Of(b->gameObject())->screenRect();
+      EXPECT_TRUE(Inside(r, face)) << menu << "/" << b->gameObject()->name << " reaches from (" << r.xMin() << ", "
+                                   << r.yMin() << ") to (" << r.xMax() << ", " << r.yMax() << ") past the face from ("
+                                   << face.xMin() << ", " << face.yMin() << ") to (" << face.xMax() << ", " << face.yMax() << ")";
+      ++buttons;
+    }
+  }
+  EXPECT_GE(buttons, 8);
 }
 
 TEST_P(FrameContract, TheBackKeyGoesThroughItsPanels) {

@@ -1,0 +1,103 @@
+// What the house holds in memory follows what the player sees and hears: the pictures of a room left for a
+// while are let go and come back drawn as before, and a sound not played for a while gives its samples back.
+#include <set>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/core/AudioManager.hpp"
+#include "tests/scenes/house_fixture.hpp"
+
+namespace petnook::testing {
+namespace {
+
+std::set<const engine::Texture*> picturesUnder(engine::GameObject* holder) {
+  std::set<const engine::Texture*> out;
+  for (auto* sr : holder->GetComponentsInChildren<engine::SpriteRenderer>())
+    if (sr->sprite && sr->sprite->texture && sr->gameObject()->activeInHierarchy()) out.insert(sr->sprite->texture.get());
+  return out;
+}
+
+size_t differing(const engine::Picture& a, const engine::Picture& b) {
+  size_t n = a.pixels.size() == b.pixels.size() ? 0 : 1;
+  for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) n += a.pixels[i] != b.pixels[i];
+  return n;
+}
+
+TEST_F(HouseTest, PicturesOfARoomLeftAreLetGoAndComeBackDrawnTheSame) {
+  auto renderer = engine::Renderer::CreateOffscreen(engine::Screen::width, engine::Screen::height,
+                                                    engine::RenderBackend::Accelerated);
+  if (!renderer || renderer->backend() != engine::RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
+  engine::Renderer::SetMain(renderer.get());
+  StartHouse();
+  harness->Seconds(2);
+  auto drawFor = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.5) {
+      harness->Seconds(0.5);
+      renderer->RenderFrame();
+    }
+    renderer->RenderFrame();
+  };
+  // The room alone: the pet and the prize wheel move, and the meters over it fall, while nothing happens.
+  auto roomAlone = [&] {
+    std::vector<engine::GameObject*> hidden;
+    for (auto* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+      for (auto* canvas : root->GetComponentsInChildren<engine::ui::Canvas>())
+        if (canvas->gameObject()->activeSelf()) hidden.push_back(canvas->gameObject());
+    if (auto* pet = Find("Character"); pet && pet->activeSelf()) hidden.push_back(pet);
+    for (auto* go : hidden) go->SetActive(false);
+    renderer->RenderFrame();
+    const engine::Picture shot = renderer->Capture(false);
+    for (auto* go : hidden) go->SetActive(true);
+    return shot;
+  };
+  drawFor(1);
+  const engine::Picture livingRoom = roomAlone();
+  const auto shown = picturesUnder(l->livingroomHolder);
+  ASSERT_GE(shown.size(), 5u);
+  for (const auto* t : shown) EXPECT_TRUE(renderer->holdsPicture(*t)) << t->name();
+
+  l->GoToKitchen();
+  drawFor(40);
+  const auto kitchen = picturesUnder(l->kitchenHolder);
+  int letGo = 0;
+  for (const auto* t : shown) letGo += !kitchen.count(t) && !renderer->holdsPicture(*t);
+  EXPECT_GE(letGo, 2) << "the living room's background and wall are let go";
+
+  l->GoToLivingRoom();
+  drawFor(1);
+  for (const auto* t : shown) EXPECT_TRUE(renderer->holdsPicture(*t)) << t->name();
+  EXPECT_EQ(differing(roomAlone(), livingRoom), 0u);
+  engine::Renderer::SetMain(nullptr);
+}
+
+TEST_F(HouseTest, ASoundNotPlayedForAWhileGivesItsSamplesBackAndPlaysTheSameAgain) {
+  StartHouse();
+  AudioManager* bank = AudioManager::Instance;
+  ASSERT_NE(bank, nullptr);
+  const engine::AudioClipPtr click = bank->defaultButtonClick;
+  ASSERT_NE(click, nullptr);
+  bank->PlayClickSound();
+  harness->Frames(2);
+  ASSERT_TRUE(click->loaded());
+  const std::vector<float> samples = click->data();
+  ASSERT_FALSE(samples.empty());
+  engine::AudioSource* music = bank->musicAsrc;
+  ASSERT_TRUE(music && music->isPlaying() && music->clip) << "the house plays its music";
+
+  harness->Seconds(40);
+  EXPECT_FALSE(click->loaded()) << "the click's samples are given back";
+  EXPECT_TRUE(music->clip->loaded()) << "the music playing all along keeps its samples";
+
+  bank->PlayClickSound();
+  harness->Frames(2);
+  ASSERT_TRUE(click->loaded());
+  EXPECT_EQ(click->data(), samples);
+  EXPECT_TRUE(bank->effectsAsrc->isPlaying() || click->length() < 0.05f);
+}
+
+}  // namespace
+}  // namespace petnook::testing
