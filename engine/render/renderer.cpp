@@ -635,8 +635,12 @@ double Renderer::PrepareListed(double seconds) {
 bool Renderer::PrepareNextFrame(double seconds) {
   if (!sdl_) return true;
   impl_->nowMs = render_internal::NowMs();
+  const Uint64 start = SDL_GetPerformanceCounter();
   ListPicturesToPrepare();
-  PrepareListed(seconds);
+  // Listing lays out what the frame shows (its new lines of text first of all: a prompt's best fitting
+  // sizes cost the most); when that took the budget, the pictures wait for the next frame.
+  const double listing = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (listing < seconds) PrepareListed(seconds - listing);
   return impl_->pending.empty();
 }
 
