@@ -158,7 +158,8 @@ struct Renderer::Impl {
   }
   bool AddPage(SDL_Renderer* r) {
     Page pg;
-    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    // A target, so that pictures still shown can move into it from pages let go (see Compact).
+    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kPageSize, kPageSize);
     if (!pg.tex) return false;
     Touched(pg.tex);
     SDL_SetTextureBlendMode(pg.tex, SDL_BLENDMODE_BLEND);
@@ -188,6 +189,110 @@ struct Renderer::Impl {
     });
     pg.packer = PicturePacker(index == 0);
     Touched(pg.tex);
+  }
+
+  // Pages whose pictures drawn lately fill less than half of them: what is still drawn from them moves,
+  // GPU to GPU, into the room left in the other pages or into as few fresh ones as it fills, and the rest
+  // goes (the first page keeps its text band and takes new pictures again). A room's small pictures share
+  // pages with the pet's and the buttons', which are drawn everywhere: without this, a page would stay as
+  // long as one of its pictures is shown. Done only when it saves a page, or frees the first one's room
+  // without a page more. True when it was done.
+  bool Compact(SDL_Renderer* r) {
+    struct Move {
+      std::shared_ptr<Texture> t;
+      size_t to;  // into `into`
+      int x, y;
+    };
+    std::vector<size_t> sparse, dense;
+    std::vector<Move> moves;
+    for (size_t i = 0; i < pages.size(); ++i) {
+      std::vector<Move> live;
+      double area = 0;
+      for (const auto& w : resident)
+        if (auto t = w.lock(); t && t->gpu_ == pages[i].tex && t->atlasX_ >= 0 && t->lastDrawnMs_ + kUnusedPictureMs > nowMs) {
+          area += static_cast<double>(t->width_ + 2) * (t->height_ + 2);
+          live.push_back({std::move(t), 0, 0, 0});
+        }
+      if (area >= 0.5 * kPageSize * (i == 0 ? kPageSize - kTextBand : kPageSize)) {
+        dense.push_back(i);
+        continue;
+      }
+      sparse.push_back(i);
+      for (auto& m : live) moves.push_back(std::move(m));
+    }
+    if (sparse.empty()) return false;
+    // Where each goes is worked out before anything moves; tallest first packs tightest.
+    std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.t->height_ > b.t->height_; });
+    std::vector<render_internal::SkylinePacker> into;
+    for (size_t i : dense) into.push_back(pages[i].packer);
+    for (auto& m : moves) {
+      m.to = into.size();
+      for (size_t p = 0; p < into.size() && m.to == into.size(); ++p)
+        if (into[p].Insert(m.t->width_ + 2, m.t->height_ + 2, m.x, m.y)) m.to = p;
+      if (m.to == into.size()) {
+        into.push_back(PicturePacker(false));
+        into.back().Insert(m.t->width_ + 2, m.t->height_ + 2, m.x, m.y);
+      }
+    }
+    const size_t freshPages = into.size() - dense.size();
+    const size_t pagesGoing = sparse.size() - (sparse.front() == 0 ? 1 : 0);
+    if (freshPages >= pagesGoing && !(freshPages == 0 && sparse.front() == 0)) return false;
+    std::vector<SDL_Texture*> targets;
+    for (size_t i : dense) targets.push_back(pages[i].tex);
+    for (size_t p = 0; p < freshPages; ++p) {
+      SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kPageSize, kPageSize);
+      if (!tex) {
+        for (size_t made = dense.size(); made < targets.size(); ++made) SDL_DestroyTexture(targets[made]);
+        return false;
+      }
+      targets.push_back(tex);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    for (size_t p = 0; p < targets.size(); ++p) {
+      SDL_SetRenderTarget(r, targets[p]);
+      SDL_RenderSetClipRect(r, nullptr);
+      if (p >= dense.size()) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+      }
+      for (const auto& m : moves) {
+        if (m.to != p) continue;
+        // The picture with its one-texel frame, copied texel for texel.
+        SDL_Texture* from = m.t->gpu_;
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        const SDL_Rect src{m.t->atlasX_ - 1, m.t->atlasY_ - 1, m.t->width_ + 2, m.t->height_ + 2};
+        const SDL_Rect dst{m.x, m.y, m.t->width_ + 2, m.t->height_ + 2};
+        SDL_RenderCopy(r, from, &src, &dst);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+      }
+    }
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    for (size_t p = 0; p < targets.size(); ++p) {
+      SDL_SetTextureBlendMode(targets[p], SDL_BLENDMODE_BLEND);
+      Touched(targets[p]);
+    }
+    for (const auto& m : moves) {
+      m.t->gpu_ = targets[m.to];
+      m.t->atlasX_ = m.x + 1;
+      m.t->atlasY_ = m.y + 1;
+    }
+    for (size_t p = 0; p < dense.size(); ++p) pages[dense[p]].packer = into[p];
+    // What stays behind in the sparse pages goes with them (from the last, so the indices hold).
+    for (auto it = sparse.rbegin(); it != sparse.rend(); ++it) {
+      StartOver(*it);
+      if (*it == 0) continue;
+      Destroy(pages[*it].tex);
+      pages.erase(pages.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    for (size_t p = dense.size(); p < targets.size(); ++p) {
+      Page pg;
+      pg.tex = targets[p];
+      pg.packer = into[p];
+      pages.push_back(pg);
+    }
+    return true;
   }
 
   // Frames composed in `retained` and copied to the window: a frame draws again only where its draws
@@ -1110,6 +1215,7 @@ void Renderer::DropUnusedPictures() {
     im.pages.erase(im.pages.begin() + static_cast<std::ptrdiff_t>(i));
     released = true;
   }
+  released |= im.Compact(sdl_);
   // A room just left was still drawn when the next one's pictures came: now it can make room.
   const size_t before = im.resident.size();
   KeepOwnPicturesWithinBudget(0);

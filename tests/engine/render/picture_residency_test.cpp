@@ -1,6 +1,7 @@
 // Pictures on the GPU renderer come and go with what is drawn: a page of packed pictures nothing was drawn
-// from for a while goes, its pictures sent again (and drawn the same) when shown again, and a full page
-// never starts over while what it holds is on screen.
+// from for a while goes, its pictures sent again (and drawn the same) when shown again; the few still shown
+// from pages of pictures no longer shown move together; and a full page never starts over while what it
+// holds is on screen.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.hpp"
@@ -92,6 +93,28 @@ TEST_F(PictureResidency, AFullPageDoesNotStartOverWhileWhatItHoldsIsOnScreen) {
   // And all of them again: the pictures sent again are drawn as before.
   Show(all);
   EXPECT_EQ(Differing(renderer->Capture(false), whole), 0u);
+}
+
+TEST_F(PictureResidency, PicturesStillShownFromPagesOfOnesNoLongerShownMoveTogetherAndDrawTheSame) {
+  // Two pages of four, and a first page of two.
+  std::vector<std::shared_ptr<Texture>> all;
+  for (int i = 0; i < 10; ++i) all.push_back(Numbered(i));
+  Show(all);
+  const size_t threePages = renderer->pictureBytes();
+  // One picture of each of the two pages stays on screen: a page of their own is enough for both.
+  const std::vector<std::shared_ptr<Texture>> still{all[0], all[2], all[6]};
+  Show(still);
+  const engine::Picture before = renderer->Capture(false);
+  Show(still, 30);
+  EXPECT_LT(renderer->pictureBytes(), threePages);
+  for (const auto& t : still) EXPECT_TRUE(renderer->holdsPicture(*t));
+  int letGo = 0;
+  for (const auto& t : all) letGo += !renderer->holdsPicture(*t);
+  EXPECT_EQ(letGo, static_cast<int>(all.size() - still.size())) << "every picture not shown";
+  EXPECT_EQ(Differing(renderer->Capture(false), before), 0u);
+  // Those let go come back as before.
+  Show(all);
+  for (const auto& t : all) EXPECT_TRUE(renderer->holdsPicture(*t));
 }
 
 }  // namespace
