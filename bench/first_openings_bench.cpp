@@ -2,6 +2,8 @@
 // (llvmpipe under Xvfb), 720x1280, the house booted through the loading scene. A step is a tap as the
 // scenario runner makes it; after it, frames run back to back, each asked to draw, until the screen is fully
 // drawn (a window frame whose new pictures are not ready stays undrawn, the last one left on screen).
+// houseOpening measures the house's own opening in a start state (the loading scene's work behind it): its
+// first two seconds of frames from the one the house starts in.
 // Without a display the benchmark starts an Xvfb of its own. Run one opening per process to see its first
 // time: --benchmark_filter=firstOpening/shop/
 //
@@ -35,6 +37,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/window.hpp"
+#include "engine/store/settings_store.hpp"
 #include "game/core/SceneId.hpp"
 #include "scenes/game_boot.hpp"
 
@@ -107,8 +110,12 @@ bool tap(const std::string& step, std::vector<Frame>& frames, std::string& why) 
   return true;
 }
 
-// The house as a player first sees it: the loading scene, then a few seconds in the living room.
-bool boot(benchmark::State& state, const Display& display) {
+// What the store holds before the game starts (a player's earlier sessions).
+using StartState = std::vector<std::pair<std::string, int>>;
+
+// The loading scene until the house opens, then `houseFrames` frames of the house, each recorded.
+bool boot(benchmark::State& state, const Display& display, const StartState& stored, int houseFrames,
+          std::vector<Frame>& frames) {
   engine::Debug::SetEchoToStderr(false);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
   if (!engine::Window::Open({.headless = headless(), .vsync = false}) || (!headless() && !display.ok())) {
@@ -120,23 +127,75 @@ bool boot(benchmark::State& state, const Display& display) {
   o.memoryStoreName = "first_openings_bench";
   o.editor = true;
   BootGame(o);
+  for (const auto& [key, value] : stored) engine::SettingsStore::SetInt(key, value);
   engine::Window::Frame(kFrame);
   if (!headless()) {
     engine::AudioSystem::UseSdlOutput();
     engine::AudioSystem::UseSdlCapture();
   }
   for (int i = 0; i < 60 * 30 && !mainSceneActive(); ++i) engine::Window::Frame(kFrame);
-  for (int i = 0; i < 180; ++i) engine::Window::Frame(kFrame);
+  engine::Window::ResetStats();
+  for (int i = 0; i < houseFrames; ++i) frames.push_back(runFrame());
   if (mainSceneActive()) return true;
   state.SkipWithError("the house did not open");
   return false;
 }
 
+// The counters of a measured step (see the top of the file), `s` their prefix; `step` names it in the list
+// of frames.
+void report(benchmark::State& state, const std::string& name, const std::string& step, const std::string& s,
+            const std::vector<Frame>& frames) {
+  if (std::getenv("PETNOOK_BENCH_FRAMES"))
+    for (size_t i = 0; i < frames.size() && i < 12; ++i)
+      std::fprintf(stderr, "%s frame %zu: %.1f ms, cpu %.1f ms, %s\n", step.c_str(), i, 1000 * frames[i].wall,
+                   1000 * frames[i].cpu, frames[i].drawn ? "drawn" : "undrawn");
+  size_t lastUndrawn = 0;
+  int undrawn = 0;
+  double longest = 0, longestCpu = 0;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    longest = std::max(longest, frames[i].wall);
+    longestCpu = std::max(longestCpu, frames[i].cpu);
+    if (!frames[i].drawn && !headless()) {
+      lastUndrawn = i + 1;
+      ++undrawn;
+    }
+  }
+  // Fully drawn with the first drawn frame after the last one that waited for its pictures.
+  double open = 0;
+  for (size_t i = 0; i <= std::min(lastUndrawn, frames.size() - 1); ++i) open += std::max<double>(kFrame, frames[i].wall);
+  if (const char* dir = std::getenv("PETNOOK_BENCH_SHOTS"); dir && !headless())
+    engine::Window::SaveScreenshot(std::string(dir) + "/" + name + "_" + s + "drawn.png");
+  state.counters[s + "open_ms"] = 1000.0 * open;
+  state.counters[s + "longest_ms"] = 1000.0 * longest;
+  state.counters[s + "engine_longest_ms"] = 1000.0 * engine::Window::stats().longestFrameSeconds;
+  state.counters[s + "longest_cpu_ms"] = 1000.0 * longestCpu;
+  state.counters[s + "undrawn"] = undrawn;
+}
+
+void end(benchmark::State& state) {
+  state.counters["rss_mb"] = residentMegabytes();
+  state.counters["rss_peak_mb"] = peakResidentMegabytes();
+  EndProcess(false);
+  engine::Window::Close();
+}
+
+// The house's own opening, right after the loading scene, in a start state a player meets: its first two
+// seconds of frames (s1_).
+void houseOpening(benchmark::State& state, const std::string& name, const StartState& stored) {
+  const Display display;
+  std::vector<Frame> frames;
+  for (auto _ : state) {
+    if (!boot(state, display, stored, 120, frames)) break;
+    report(state, name, name, "s1_", frames);
+  }
+  end(state);
+}
+
 void firstOpening(benchmark::State& state, const std::string& name, const Steps& steps) {
   const Display display;
-  if (!boot(state, display)) {
-    EndProcess(false);
-    engine::Window::Close();
+  std::vector<Frame> opening;
+  if (!boot(state, display, {}, 180, opening)) {
+    end(state);
     return;
   }
   for (auto _ : state) {
@@ -153,42 +212,19 @@ void firstOpening(benchmark::State& state, const std::string& name, const Steps&
       }
       // Two seconds of game time: long enough for a panel's slide and the next pictures it brings.
       for (int i = 0; i < 120; ++i) frames.push_back(runFrame());
-      if (leading) continue;
-      if (std::getenv("PETNOOK_BENCH_FRAMES"))
-        for (size_t i = 0; i < frames.size() && i < 12; ++i)
-          std::fprintf(stderr, "%s frame %zu: %.1f ms, cpu %.1f ms, %s\n", step.c_str(), i, 1000 * frames[i].wall,
-                       1000 * frames[i].cpu, frames[i].drawn ? "drawn" : "undrawn");
-      size_t lastUndrawn = 0;
-      int undrawn = 0;
-      double longest = 0, longestCpu = 0;
-      for (size_t i = 0; i < frames.size(); ++i) {
-        longest = std::max(longest, frames[i].wall);
-        longestCpu = std::max(longestCpu, frames[i].cpu);
-        if (!frames[i].drawn && !headless()) {
-          lastUndrawn = i + 1;
-          ++undrawn;
-        }
-      }
-      // Fully drawn with the first drawn frame after the last one that waited for its pictures.
-      double open = 0;
-      for (size_t i = 0; i <= std::min(lastUndrawn, frames.size() - 1); ++i) open += std::max<double>(kFrame, frames[i].wall);
-      const std::string s = "s" + std::to_string(++measured) + "_";
-      if (const char* dir = std::getenv("PETNOOK_BENCH_SHOTS"); dir && !headless())
-        engine::Window::SaveScreenshot(std::string(dir) + "/" + name + "_" + s + "drawn.png");
-      state.counters[s + "open_ms"] = 1000.0 * open;
-      state.counters[s + "longest_ms"] = 1000.0 * longest;
-      state.counters[s + "engine_longest_ms"] = 1000.0 * engine::Window::stats().longestFrameSeconds;
-      state.counters[s + "longest_cpu_ms"] = 1000.0 * longestCpu;
-      state.counters[s + "undrawn"] = undrawn;
+      if (!leading) report(state, name, step, "s" + std::to_string(++measured) + "_", frames);
     }
-    state.counters["rss_mb"] = residentMegabytes();
-    state.counters["rss_peak_mb"] = peakResidentMegabytes();
   }
-  EndProcess(false);
-  engine::Window::Close();
+  end(state);
 }
 }  // namespace
 
+// The house right after the loading scene: a new player's living room; the pet left asleep in the dark
+// bedroom; the rating prompt that opens at a later start.
+BENCHMARK_CAPTURE(houseOpening, living_room, "living_room", StartState{})->Iterations(1);
+BENCHMARK_CAPTURE(houseOpening, bedroom_asleep, "bedroom_asleep", StartState{{"bedroomLast", 1}, {"sleepingNow", 1}})
+    ->Iterations(1);
+BENCHMARK_CAPTURE(houseOpening, rating_prompt, "rating_prompt", StartState{{"numberOfStarts", 2}})->Iterations(1);
 BENCHMARK_CAPTURE(firstOpening, shop, "shop", Steps{"=click GoToKitchen", "tap kitchen_fridge", "click ShowFruits"})->Iterations(1);
 // Every list a new player can open, one after the other, and the fruits' second page.
 BENCHMARK_CAPTURE(firstOpening, shop_lists, "shop_lists",

@@ -26,6 +26,7 @@ struct State {
   std::vector<PendingLoad> pending;
   std::vector<int> pendingUnloads;
   std::vector<std::shared_ptr<AsyncOperation>> async;
+  std::vector<std::function<bool()>> preparingShown;  // of activated background loads
 };
 State& st() {
   static State s;
@@ -200,6 +201,7 @@ void SceneManager::ProcessPendingLoads() {
   s.pending.clear();
   for (auto& p : loads) activate(build(p.buildIndex), p.additive);
 
+  std::erase_if(s.preparingShown, [](auto& step) { return step(); });
   auto async = s.async;
   for (auto& op : async) {
     if (!op->built_) {
@@ -213,6 +215,7 @@ void SceneManager::ProcessPendingLoads() {
       activate(std::move(op->scene_), op->additive_);
       op->progress_ = 1.0f;
       op->done_ = true;
+      if (op->prepareShown && !op->prepareShown()) s.preparingShown.push_back(std::move(op->prepareShown));
     }
   }
   std::erase_if(s.async, [](auto& op) { return op->done_; });
@@ -222,6 +225,7 @@ void SceneManager::UnloadAll(bool includePersistent) {
   auto& s = st();
   while (!s.loaded.empty()) removeLoaded(s.loaded.back().get());
   s.async.clear();
+  s.preparingShown.clear();
   s.pending.clear();
   s.pendingUnloads.clear();
   if (includePersistent && s.persistent) {

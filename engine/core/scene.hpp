@@ -48,6 +48,10 @@ class AsyncOperation {
   // Work on the built scene before it may be activated, a step each frame until it answers true (its
   // pictures decoded and on the GPU, so that its first frames don't stall); progress holds at 0.9 meanwhile.
   std::function<bool(Scene&)> prepare;
+  // Work once the scene is active, before its first frame is shown: a step at the end of each frame, the
+  // frame of its activation first, until it answers true (what its first frames switched on, got ready
+  // to draw while the picture before stays on screen). The load is done meanwhile.
+  std::function<bool()> prepareShown;
 
  private:
   friend class SceneManager;

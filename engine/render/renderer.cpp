@@ -8,6 +8,7 @@
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -320,6 +321,9 @@ struct Renderer::Impl {
   bool composing = false;
   bool intoRetained = false;
   std::vector<SDL_Rect> regions;
+  // ComposeNextFrameUnseen: the next frame, the frame being drawn, and the frame after one that was
+  // composed unseen (shown even when nothing changed since).
+  bool unseenNext = false, unseen = false, showRetained = false;
   SDL_Color clearColor{0, 0, 0, 255};
 
   SDL_Texture* captureTarget = nullptr;
@@ -523,6 +527,7 @@ void Renderer::BeginFrame() {
   clips_.clear();
   impl_->clippedOut = false;
   impl_->frame++;
+  impl_->unseen = std::exchange(impl_->unseenNext, false);
   inFrame_ = true;
   SDL_RenderSetClipRect(sdl_, nullptr);
   const Color bg = render_internal::FrameClearColor();
@@ -584,7 +589,7 @@ void Renderer::StartComposing(bool last) {
     first = !im.record.known();
     change = im.record.End({0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
   }
-  if (change.whole && !first) {
+  if (change.whole && !first && !im.unseen) {
     // Most of the frame changes: drawn straight into the window, the retained picture left behind.
     im.retainedValid = false;
     clearAll();
@@ -611,9 +616,18 @@ void Renderer::EndFrame() {
     im.record.End({0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
   }
   if (im.intoRetained) {
+    if (im.unseen) {
+      // The GPU draws it now rather than when the next frame is shown (a software driver queues its work
+      // until then): reading a pixel back waits for it.
+      Uint32 pixel = 0;
+      const SDL_Rect one{0, 0, 1, 1};
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      SDL_RenderReadPixels(sdl_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    }
     // The window shows a copy of the composed frame (a frame where nothing changed copies nothing).
     SDL_SetRenderTarget(sdl_, nullptr);
-    if (!stats_.unchanged) {
+    if (std::exchange(im.showRetained, im.unseen)) stats_.unchanged = false;
+    if (!stats_.unchanged && !im.unseen) {
       SDL_RenderSetClipRect(sdl_, nullptr);
       SDL_RenderCopy(sdl_, im.retained, nullptr, nullptr);
       stats_.pixels += static_cast<double>(outW_) * outH_ / (scale_ * scale_);
@@ -660,33 +674,84 @@ void Renderer::RunPasses() {
   }
 }
 
-bool Renderer::PreparePictures() {
+void Renderer::ListPicturesToPrepare() {
   auto& im = *impl_;
   im.pending.clear();
   im.collecting = true;
   RunPasses();
   im.collecting = false;
   clips_.clear();
-  if (im.pending.empty()) return true;
+}
+
+std::vector<std::string> Renderer::PicturesToPrepare() {
+  if (!sdl_) return {};
+  impl_->nowMs = render_internal::NowMs();
+  ListPicturesToPrepare();
+  std::vector<std::string> names;
+  for (const Texture* t : impl_->pending) names.push_back(t->name());
+  return names;
+}
+
+double Renderer::PrepareListed(double seconds) {
+  auto& im = *impl_;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 start = SDL_GetPerformanceCounter();
-  auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
+  double spent = 0;
   size_t done = 0;
-  do {
+  while (done < im.pending.size() && spent < seconds) {
     Prepare(*im.pending[done++]);
-  } while (done < im.pending.size() && spent() < kPrepareBudget);
-  return done == im.pending.size() && spent() < kPrepareAndDraw;
+    spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+  }
+  im.pending.erase(im.pending.begin(), im.pending.begin() + static_cast<std::ptrdiff_t>(done));
+  return spent;
 }
+
+bool Renderer::PrepareNextFrame(double seconds) {
+  if (!sdl_) return true;
+  impl_->nowMs = render_internal::NowMs();
+  ListPicturesToPrepare();
+  PrepareListed(seconds);
+  return impl_->pending.empty();
+}
+
+namespace {
+class FrameHold {
+ public:
+  explicit FrameHold(const std::shared_ptr<int>& holds) : holds_(holds) { ++*holds; }
+  FrameHold(const FrameHold&) = delete;
+  FrameHold& operator=(const FrameHold&) = delete;
+  ~FrameHold() {
+    if (auto h = holds_.lock()) --*h;
+  }
+
+ private:
+  std::weak_ptr<int> holds_;  // the renderer's count; gone with the renderer
+};
+}  // namespace
+
+std::shared_ptr<void> Renderer::HoldFrames() { return std::make_shared<FrameHold>(holds_); }
 
 bool Renderer::RenderFrame() {
   if (!sdl_) return false;
-  impl_->nowMs = render_internal::NowMs();
-  // A window's frame waits for its new pictures rather than stalling on them (a capture never waits).
-  if (window_ && !impl_->ownsWindow && !impl_->capturing && !PreparePictures()) return false;
+  auto& im = *impl_;
+  im.nowMs = render_internal::NowMs();
+  // A window's frame waits for its new pictures rather than stalling on them (a capture never waits):
+  // drawn only when they got ready well within the frame.
+  if (window_ && !im.ownsWindow && !im.capturing) {
+    if (holdingFrames()) return false;
+    ListPicturesToPrepare();
+    if (!im.pending.empty() && (PrepareListed(kPrepareBudget) >= kPrepareAndDraw || !im.pending.empty())) return false;
+  }
   BeginFrame();
   RunPasses();
   EndFrame();
-  return true;
+  return !im.unseen;
+}
+
+void Renderer::ComposeNextFrameUnseen() {
+  if (!impl_->retain) return;
+  impl_->record.Forget();
+  impl_->unseenNext = true;
 }
 
 void Renderer::Present() {
@@ -1087,6 +1152,8 @@ bool Renderer::Prepare(const Texture& texture) {
   return sdl_ && Upload(texture, map) != nullptr;
 }
 
+bool Renderer::IsPrepared(const Texture& t) const { return t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_; }
+
 SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
   auto& t = const_cast<Texture&>(tc);
   auto mapFor = [&] {
@@ -1097,7 +1164,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
       map = {};
     }
   };
-  if (t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_) {
+  if (IsPrepared(t)) {
     t.lastDrawnMs_ = impl_->nowMs;
     mapFor();
     return t.gpu_;

@@ -112,6 +112,18 @@ class Renderer {
   // Decodes the picture and sends it to the GPU now, ahead of its first draw (a scene's first frame would
   // otherwise do it for every picture at once). False when it could not.
   bool Prepare(const Texture& texture);
+  // Whether the picture is on this renderer's GPU as it is now (drawn without being sent first).
+  bool IsPrepared(const Texture& texture) const;
+  // The names of the pictures the next frame would first have to decode and send to the GPU (none: it
+  // draws at once).
+  std::vector<std::string> PicturesToPrepare();
+  // Gets the next frame's new pictures ready, for about `seconds` (at least one picture, so that it always
+  // ends). True when none is left.
+  bool PrepareNextFrame(double seconds);
+  // While the returned token lives, a window's frames are left undrawn: the last one shown stays on screen
+  // (a scene that just opened gets the pictures of its first frame ready behind the one before).
+  std::shared_ptr<void> HoldFrames();
+  bool holdingFrames() const { return *holds_ > 0; }
 
   // Draws a whole frame (clear, passes) without presenting it. Engine::SetRenderer calls this each frame.
   // A window's renderer first gets the frame's new pictures ready; when that takes long, the frame is left
@@ -125,6 +137,10 @@ class Renderer {
   void SetRetainedFrames(bool on);
   // What the window showed was lost (exposed, resized, its GPU state reset): the next frame is drawn whole.
   void RedrawWhole();
+  // With retained frames: the next frame is composed whole in the renderer's own picture and not shown
+  // (RenderFrame answers false, the frame before stays on screen); the one after shows it with only what
+  // changed since drawn again. A scene's first frame then costs no more than an ordinary one.
+  void ComposeNextFrameUnseen();
   // The frame as the player sees it, RGB, logical size. Renders the frame again into memory first
   // (fresh = true) or reads what the last RenderFrame left (fresh = false; before Present only).
   Picture Capture(bool fresh = true);
@@ -179,7 +195,10 @@ class Renderer {
   void DropUnusedPictures();
   // Before a large picture of its own goes to the GPU: makes room for `adding` bytes.
   void KeepOwnPicturesWithinBudget(size_t adding);
-  bool PreparePictures();
+  void ListPicturesToPrepare();  // into Impl::pending
+  // Prepares pictures of Impl::pending (at least one) for about `seconds`, taking them off the list; the
+  // time it took.
+  double PrepareListed(double seconds);
   void EndFrame();
   // `last`: the frame's final flush (what it drew is known in full).
   void Flush(bool last = false);
@@ -214,6 +233,7 @@ class Renderer {
   int outW_ = 720, outH_ = 1280;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // logical -> output pixels
   bool inFrame_ = false;
+  std::shared_ptr<int> holds_ = std::make_shared<int>(0);  // tokens of HoldFrames alive
   std::vector<Rect> clips_;
   Stats stats_, lastStats_;
   std::unique_ptr<Impl> impl_;

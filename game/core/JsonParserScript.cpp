@@ -1,4 +1,5 @@
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/LevelManagerScript.hpp"
 #include "game/core/SceneId.hpp"
 
 #include <cmath>
@@ -180,7 +181,14 @@ engine::Sequence JsonParserScript::LoadMainScene() {
   asyncLoad = engine::SceneManager::LoadSceneAsync(Index(SceneId::Main));
   asyncLoad->allowSceneActivation = false;
   // While the host is asked to continue, the house's first pictures get ready: its first frame doesn't stall.
-  asyncLoad->prepare = engine::ui::PrepareShownPictures();
+  // The room it opens in and that room's buttons are switched on only once it starts; the other rooms wait
+  // for their first visit. What its start shows besides (the pet's eye colour, a prompt) gets ready behind
+  // the loading screen before the house is first drawn.
+  const bool bedroom = LevelManagerScript::OpensInBedroom();
+  asyncLoad->prepare = engine::ui::PrepareShownPictures(
+      0.010, {bedroom ? "bedroomHolder" : "livingroomHolder", bedroom ? "bedroomMenu" : "livingRoomMenu",
+              bedroom ? "darknessObj" : ""});
+  asyncLoad->prepareShown = engine::ui::PrepareFirstFrame();
   bool firstFrame = true;
   for (;;) {
     if (!firstFrame && !sceneActivated) {

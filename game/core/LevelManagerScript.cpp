@@ -85,7 +85,7 @@ void LevelManagerScript::Start() {
   shouldSetSpinTime = true;
   InitManagers();
   RefreshDisplays();
-  if (SettingsStore::GetInt("bedroomLast", 0) == 1 && SettingsStore::GetInt("sleepingNow", 0) == 1) GoToBedroom();
+  if (OpensInBedroom()) GoToBedroom();
   else GoToLivingRoom();
   ui::SetActive(character, false);
   AdManager::ShowBanner();
@@ -95,6 +95,10 @@ void LevelManagerScript::Start() {
     if (activeRoom != Rooms::Bedroom) NativeADControl::ShowNativeAd();
   }
   alreadyStarted = true;
+}
+
+bool LevelManagerScript::OpensInBedroom() {
+  return SettingsStore::GetInt("bedroomLast", 0) == 1 && SettingsStore::GetInt("sleepingNow", 0) == 1;
 }
 
 void LevelManagerScript::OnDestroy() {

@@ -106,6 +106,8 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   void OnDestroy() override;
 
   // ---- rooms ----
+  // Where the house opens: the bedroom while the pet sleeps there, else the living room.
+  static bool OpensInBedroom();
   void GoToLivingRoom();
   void GoToKitchen();
   void GoToToalet();

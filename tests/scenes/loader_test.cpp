@@ -1,17 +1,26 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/JsonParserScript.hpp"
+#include "game/core/LevelManagerScript.hpp"
 #include "game/core/SceneId.hpp"
+#include "game/shell/AdManager.hpp"
+#include "scenes/save_problem_notice.hpp"
 #include "scenes/game_boot.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -79,6 +88,109 @@ TEST_F(LoaderTest, ASecondLoaderNeitherParsesNorLoadsAgain) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::Loading));  // no second load of the main scene
   EXPECT_EQ(static_cast<int>(JsonParserScript::List(0).size()), parsedLists);
 }
+
+// How the player left the game: what the store holds, and whether it had a problem to report.
+struct StartState {
+  const char* name;
+  std::vector<std::pair<const char*, int>> stored;
+  Rooms opensIn;
+  const char* shownAtStart;  // an object the house's start shows (checked, so that the state is the one meant)
+  bool videoAvailable = false;
+  bool saveProblem = false;
+};
+
+// The store as it opens after something went wrong with the save: the house's start tells the player.
+class StoreWithAProblem : public engine::StoreBackend {
+ public:
+  StoreWithAProblem() : inner_(engine::OpenMemoryBackend("harness")) {}
+  std::vector<std::pair<std::string, engine::StoreValue>> LoadAll() override { return inner_->LoadAll(); }
+  bool Commit(bool clearFirst, const std::vector<std::pair<std::string, engine::StoreValue>>& changed,
+              const std::vector<std::string>& deleted) override {
+    return inner_->Commit(clearFirst, changed, deleted);
+  }
+  std::string Describe() const override { return "/home/player/.local/share/petnook/settings.db"; }
+  std::optional<engine::StoreProblem> OpenProblem() const override {
+    engine::StoreProblem problem;
+    problem.kind = engine::StoreProblem::Kind::KeptAside;
+    problem.path = Describe();
+    problem.keptAt = Describe() + ".damaged";
+    return problem;
+  }
+
+ private:
+  std::unique_ptr<engine::StoreBackend> inner_;
+};
+
+// The house's first frame in each start state a player meets draws at once: the loading scene prepared the
+// room it opens in; what its start switches on or swaps in besides (the pet's eye colour; asleep, its mouth
+// and the light-off button; a prompt or a notification) got ready behind the loading screen, which gives way
+// only then. The rooms not shown wait for their first visit.
+class LoaderPreparationTest : public LoaderTest, public ::testing::WithParamInterface<StartState> {};
+
+TEST_P(LoaderPreparationTest, TheHousesFirstFrameIsReadyWhenItIsShown) {
+  const StartState& start = GetParam();
+  auto renderer = engine::Renderer::CreateOffscreen(engine::Screen::width, engine::Screen::height,
+                                                    engine::RenderBackend::Accelerated);
+  if (!renderer || renderer->backend() != engine::RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
+  engine::Renderer::SetMain(renderer.get());
+  if (start.saveProblem) {
+    engine::SettingsStore::Open(std::make_unique<StoreWithAProblem>());
+    ShowSaveProblemsToThePlayer();
+  }
+  for (const auto& [key, value] : start.stored) engine::SettingsStore::SetInt(key, value);
+  AdManager::isVideoAvailable = start.videoAvailable;
+  harness->Frames(1);
+  harness->Deliver("Loader", "nastaviContinueIzAS", "");
+  for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene()->name() != "MainScene"; ++i) harness->Frames(1);
+  ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
+  EXPECT_TRUE(renderer->holdingFrames()) << "the house is shown before its start said what it shows";
+
+  // The room the house opens in, as its start switches it on, was on the GPU before the house was active.
+  LevelManagerScript* house = LevelManagerScript::Instance;
+  ASSERT_TRUE(house);
+  engine::GameObject* room = start.opensIn == Rooms::Bedroom ? house->bedroomHolder : house->livingroomHolder;
+  ASSERT_TRUE(room);
+  int roomPictures = 0;
+  std::function<void(const engine::GameObject&)> expectPrepared = [&](const engine::GameObject& go) {
+    for (const auto* sr : go.GetComponents<engine::SpriteRenderer>())
+      if (sr->enabled() && sr->sprite && sr->sprite->texture) {
+        ++roomPictures;
+        EXPECT_TRUE(renderer->IsPrepared(*sr->sprite->texture)) << sr->sprite->texture->name();
+      }
+    for (int i = 0; i < go.transform()->childCount(); ++i)
+      if (const engine::GameObject& child = *go.transform()->GetChild(i)->gameObject(); child.activeSelf())
+        expectPrepared(child);
+  };
+  expectPrepared(*room);
+  EXPECT_GT(roomPictures, 0);
+
+  int held = 0;
+  while (renderer->holdingFrames() && held < 60) {
+    harness->Frames(1);
+    ++held;
+  }
+  EXPECT_FALSE(renderer->holdingFrames());
+  ASSERT_EQ(LevelManagerScript::activeRoom, start.opensIn);
+  if (start.shownAtStart) {
+    EXPECT_TRUE(engine::GameObject::Find(start.shownAtStart)) << start.shownAtStart << " is not shown at the start";
+  }
+  EXPECT_THAT(renderer->PicturesToPrepare(), testing::IsEmpty());
+
+  LevelManagerScript::Instance->GoToKitchen();
+  harness->Frames(1);
+  EXPECT_THAT(renderer->PicturesToPrepare(), testing::Not(testing::IsEmpty())) << "the kitchen was prepared too";
+  engine::Renderer::SetMain(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartStates, LoaderPreparationTest,
+    ::testing::Values(StartState{"AwakeInTheLivingRoom", {}, Rooms::Livingroom, nullptr},
+                      StartState{"AsleepInTheDarkBedroom", {{"bedroomLast", 1}, {"sleepingNow", 1}}, Rooms::Bedroom,
+                                 "darknessObj"},
+                      StartState{"WithTheRatingPrompt", {{"numberOfStarts", 2}}, Rooms::Livingroom, "rateMenu"},
+                      StartState{"WithTheGiftBalloon", {}, Rooms::Livingroom, "baloon", true},
+                      StartState{"WithASaveProblemsNotification", {}, Rooms::Livingroom, "notificationPopup", false, true}),
+    [](const ::testing::TestParamInfo<StartState>& info) { return std::string(info.param.name); });
 
 // Either catalogue, the furnishing one or the kitchen's, broken in its own way: the start stops on the
 // loading screen with one message naming the key path.
