@@ -321,9 +321,10 @@ struct Renderer::Impl {
   bool composing = false;
   bool intoRetained = false;
   std::vector<SDL_Rect> regions;
-  // ComposeNextFrameUnseen: the next frame, the frame being drawn, and the frame after one that was
-  // composed unseen (shown even when nothing changed since).
-  bool unseenNext = false, unseen = false, showRetained = false;
+  // ComposeNextFrameUnseen: frames left to compose unseen (the top half, then the rest), whether the frame
+  // being drawn is one, and whether the next frame shows them (even when nothing changed since).
+  int unseenLeft = 0;
+  bool unseen = false, showRetained = false;
   SDL_Color clearColor{0, 0, 0, 255};
 
   SDL_Texture* captureTarget = nullptr;
@@ -527,7 +528,7 @@ void Renderer::BeginFrame() {
   clips_.clear();
   impl_->clippedOut = false;
   impl_->frame++;
-  impl_->unseen = std::exchange(impl_->unseenNext, false);
+  impl_->unseen = impl_->unseenLeft > 0;
   inFrame_ = true;
   SDL_RenderSetClipRect(sdl_, nullptr);
   const Color bg = render_internal::FrameClearColor();
@@ -589,6 +590,11 @@ void Renderer::StartComposing(bool last) {
     first = !im.record.known();
     change = im.record.End({0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
   }
+  // Composed unseen, in two frames: the top half, then the bottom half and what changed since.
+  const float half = std::floor(static_cast<float>(outH_) / 2);
+  const bool topHalf = last && im.unseen && im.unseenLeft == 2;
+  if (topHalf) change = {false, {{0, 0, static_cast<float>(outW_), half}}};
+  else if (last && im.unseen && !change.whole) change.regions.push_back({0, half, static_cast<float>(outW_), static_cast<float>(outH_)});
   if (change.whole && !first && !im.unseen) {
     // Most of the frame changes: drawn straight into the window, the retained picture left behind.
     im.retainedValid = false;
@@ -597,7 +603,7 @@ void Renderer::StartComposing(bool last) {
   }
   im.intoRetained = true;
   SDL_SetRenderTarget(sdl_, im.retained);
-  if (!im.retainedValid || change.whole) {
+  if ((!im.retainedValid && !topHalf) || change.whole) {
     clearAll();
     return;
   }
@@ -626,13 +632,18 @@ void Renderer::EndFrame() {
     }
     // The window shows a copy of the composed frame (a frame where nothing changed copies nothing).
     SDL_SetRenderTarget(sdl_, nullptr);
-    if (std::exchange(im.showRetained, im.unseen)) stats_.unchanged = false;
+    if (std::exchange(im.showRetained, im.unseen && im.unseenLeft == 1)) stats_.unchanged = false;
     if (!stats_.unchanged && !im.unseen) {
       SDL_RenderSetClipRect(sdl_, nullptr);
       SDL_RenderCopy(sdl_, im.retained, nullptr, nullptr);
       stats_.pixels += static_cast<double>(outW_) * outH_ / (scale_ * scale_);
     }
     im.retainedValid = true;
+    if (im.unseen) --im.unseenLeft;
+  } else if (im.unseen) {
+    // Drawn some other way: the next frame is composed whole and shown.
+    im.unseenLeft = 0;
+    im.record.Forget();
   }
   im.intoRetained = false;
   im.composing = false;
@@ -749,9 +760,7 @@ bool Renderer::RenderFrame() {
 }
 
 void Renderer::ComposeNextFrameUnseen() {
-  if (!impl_->retain) return;
-  impl_->record.Forget();
-  impl_->unseenNext = true;
+  if (impl_->retain) impl_->unseenLeft = 2;
 }
 
 void Renderer::Present() {

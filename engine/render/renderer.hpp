@@ -137,9 +137,10 @@ class Renderer {
   void SetRetainedFrames(bool on);
   // What the window showed was lost (exposed, resized, its GPU state reset): the next frame is drawn whole.
   void RedrawWhole();
-  // With retained frames: the next frame is composed whole in the renderer's own picture and not shown
-  // (RenderFrame answers false, the frame before stays on screen); the one after shows it with only what
-  // changed since drawn again. A scene's first frame then costs no more than an ordinary one.
+  // With retained frames: the next two frames are composed in the renderer's own picture and not shown
+  // (RenderFrame answers false, the frame before stays on screen), the top half, then the bottom half and
+  // what changed since; the one after shows them. A scene's first frame then draws no more than half the
+  // screen a frame, and a software GPU driver builds the programs such frames need there.
   void ComposeNextFrameUnseen();
   // The frame as the player sees it, RGB, logical size. Renders the frame again into memory first
   // (fresh = true) or reads what the last RenderFrame left (fresh = false; before Present only).

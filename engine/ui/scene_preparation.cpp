@@ -48,6 +48,9 @@ std::function<bool(Scene&)> PrepareShownPictures(double secondsPerFrame, std::ve
       std::unordered_set<const Texture*> seen;
       for (int i = 0; i < scene.rootCount(); ++i) collect(*scene.GetRoot(i), shownAtStart, seen, p.pictures);
       p.listed = true;
+      // The frame on screen is composed again unseen, as the new scene's first one will be: a software GPU
+      // driver builds the programs that drawing needs now, not in the new scene's first frames.
+      renderer->ComposeNextFrameUnseen();
     }
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
