@@ -94,6 +94,17 @@ constexpr size_t kOwnPictureBudget = 6u << 20;
 constexpr uint64_t kRecentlyDrawnMs = 2000;
 constexpr uint64_t kUnreadPixelsMs = 30000;
 constexpr uint64_t kUnusedFaceMs = 30000;
+// Pictures of their own this large or more keep a smaller copy while drawn at half their size or less.
+constexpr int kShrinkableTexels = 256 * 256;
+constexpr int kMostHalvings = 3;
+
+// Screen pixels per texel a draw of `texels` (a part of a picture) into `rect` shows: the larger of the two
+// axes, as the one that needs most detail.
+float drawnScale(const Rect& rect, float texelsW, float texelsH, const Affine2D& xf, float outputScale) {
+  if (texelsW <= 0 || texelsH <= 0) return 1;
+  const float sx = std::hypot(xf.a, xf.b), sy = std::hypot(xf.c, xf.d);
+  return outputScale * std::max(std::fabs(rect.width) * sx / texelsW, std::fabs(rect.height) * sy / texelsH);
+}
 }  // namespace
 
 struct Renderer::Impl {
@@ -294,6 +305,44 @@ struct Renderer::Impl {
       pages.push_back(pg);
     }
     return true;
+  }
+
+  // Pictures of their own drawn at half their size or less since the last look keep a copy that much
+  // smaller, made on the GPU by halving (each halving averages four texels). True when one was made.
+  bool Shrink(SDL_Renderer* r, uint64_t rendererId) {
+    bool shrunk = false;
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    for (const auto& w : resident) {
+      const auto t = w.lock();
+      if (!t || !t->gpu_ || t->gpuRenderer_ != rendererId || t->atlasX_ >= 0) continue;
+      const float scale = std::exchange(t->drawnScale_, 0.0f);
+      if (t->sourcePath_.empty() || scale <= 0 || scale > 0.5f || t->width_ * t->height_ < kShrinkableTexels) continue;
+      int halvings = 1;
+      while (halvings < kMostHalvings && scale * static_cast<float>(2 << halvings) <= 1.0f) ++halvings;
+      if (halvings <= t->gpuShift_) continue;
+      SDL_Texture* from = t->gpu_;
+      for (int h = t->gpuShift_ + 1; h <= halvings; ++h) {
+        const int w2 = (t->width_ + (1 << h) - 1) >> h, h2 = (t->height_ + (1 << h) - 1) >> h;
+        SDL_Texture* half = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w2, h2);
+        if (!half) break;
+        SDL_SetRenderTarget(r, half);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
+        SDL_RenderCopy(r, from, nullptr, nullptr);
+        if (from != t->gpu_) SDL_DestroyTexture(from);
+        from = half;
+        t->gpuShift_ = h;
+      }
+      if (from == t->gpu_) continue;
+      Destroy(t->gpu_);
+      t->gpu_ = from;
+      SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+      Touched(from);
+      shrunk = true;
+    }
+    SDL_SetRenderTarget(r, target);
+    return shrunk;
   }
 
   // Frames composed in `retained` and copied to the window: a frame draws again only where its draws
@@ -1087,6 +1136,8 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
   }
   Impl::Command c{tex, base, firstIndex, static_cast<int>(im.indices.size()) - firstIndex, im.ClipIndex(), false,
                   static_cast<int>(im.parts.size()), 0};
+  // A small copy's texels blend what the picture's tiles keep apart: it is drawn whole.
+  if (source && source->gpuShift_ > 0) source = nullptr;
   // SDL's software renderer copies each quad to whole pixels: pieces of one would show their seams. It draws
   // everything whole (tests compare its pixels; nobody plays on it).
   const bool cut = backend_ == RenderBackend::Accelerated;
@@ -1163,7 +1214,7 @@ bool Renderer::Prepare(const Texture& texture) {
 
 bool Renderer::IsPrepared(const Texture& t) const { return t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_; }
 
-SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
+SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map, float drawnScale) {
   auto& t = const_cast<Texture&>(tc);
   auto mapFor = [&] {
     if (t.atlasX_ >= 0) {
@@ -1173,14 +1224,25 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
       map = {};
     }
   };
-  if (IsPrepared(t)) {
+  // A small copy serves draws that show no more of it than it has.
+  if (IsPrepared(t) && (t.gpuShift_ == 0 || drawnScale * static_cast<float>(1 << t.gpuShift_) <= 1.0f)) {
     t.lastDrawnMs_ = impl_->nowMs;
+    t.drawnScale_ = std::max(t.drawnScale_, drawnScale);
     mapFor();
     return t.gpu_;
   }
   if (impl_->collecting) {
     if (std::find(impl_->pending.begin(), impl_->pending.end(), &t) == impl_->pending.end()) impl_->pending.push_back(&t);
     return nullptr;
+  }
+  if (t.gpu_ && t.gpuRenderer_ == id_ && t.gpuShift_ > 0) {
+    // Drawn larger than its small copy shows well: the picture itself again (what is batched drew the copy).
+    Flush();
+    impl_->Destroy(t.gpu_);
+    t.gpu_ = nullptr;
+    t.gpuVersion_ = 0;
+    t.gpuShift_ = 0;
+    std::erase_if(impl_->resident, [&](const std::weak_ptr<Texture>& w) { return w.lock().get() == &t; });
   }
   if (t.gpu_ && t.gpuRenderer_ != id_) {
     // Made for another renderer: its own texture goes (if that renderer still lives), a page slot is left.
@@ -1250,6 +1312,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
   }
   t.gpuVersion_ = t.version_;
   t.lastDrawnMs_ = impl_->nowMs;
+  t.drawnScale_ = drawnScale;
   if (fresh) impl_->resident.push_back(t.weak_from_this());
   t.ReleasePixelsBackedByFile();
   mapFor();
@@ -1292,6 +1355,7 @@ void Renderer::DropUnusedPictures() {
     released = true;
   }
   released |= im.Compact(sdl_);
+  if (backend_ == RenderBackend::Accelerated) released |= im.Shrink(sdl_, id_);
   // A room just left was still drawn when the next one's pictures came: now it can make room.
   const size_t before = im.resident.size();
   KeepOwnPicturesWithinBudget(0);
@@ -1308,7 +1372,7 @@ void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
   std::vector<std::shared_ptr<Texture>> own;
   for (const auto& w : im.resident)
     if (auto t = w.lock(); t && t->gpu_ && t->gpuRenderer_ == id_ && t->atlasX_ < 0) {
-      bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+      bytes += static_cast<size_t>(t->gpuWidth()) * t->gpuHeight() * 4;
       own.push_back(std::move(t));
     }
   if (bytes <= kOwnPictureBudget) return;
@@ -1316,7 +1380,7 @@ void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
   for (const auto& t : own) {
     // What was drawn lately is likely on screen (and this frame's geometry may use it).
     if (bytes <= kOwnPictureBudget || t->lastDrawnMs_ + kRecentlyDrawnMs > im.nowMs) break;
-    bytes -= static_cast<size_t>(t->width_) * t->height_ * 4;
+    bytes -= static_cast<size_t>(t->gpuWidth()) * t->gpuHeight() * 4;
     im.Destroy(t->gpu_);
     t->gpu_ = nullptr;
     t->gpuVersion_ = 0;
@@ -1333,7 +1397,7 @@ size_t Renderer::pictureBytes() const {
   size_t bytes = 0;
   bytes += impl_->pages.size() * kPageSize * kPageSize * 4;
   for (const auto& w : impl_->resident)
-    if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0) bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+    if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0) bytes += static_cast<size_t>(t->gpuWidth()) * t->gpuHeight() * 4;
   return bytes;
 }
 
@@ -1353,7 +1417,8 @@ void Renderer::FillRect(const Rect& r, Color color, const Affine2D& xf) {
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& r, Color color, Rect uv, const Affine2D& xf) {
   UvMap map;
-  SDL_Texture* tex = Upload(texture, map);
+  SDL_Texture* tex = Upload(texture, map, drawnScale(r, std::fabs(uv.width) * static_cast<float>(texture.width()),
+                                                     std::fabs(uv.height) * static_cast<float>(texture.height()), xf, scale_));
   if (!tex) return;
   const Vertex v[4] = {{xf.Apply({r.x, r.y}), color, {uv.x, uv.y}},
                        {xf.Apply({r.xMax(), r.y}), color, {uv.xMax(), uv.y}},
@@ -1368,7 +1433,10 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw&
     return;
   }
   UvMap map;
-  SDL_Texture* tex = Upload(*sprite.texture, map);
+  const bool slicedDraw = o.sliced && sprite.border.any();
+  SDL_Texture* tex = Upload(*sprite.texture, map, slicedDraw ? 1.0f : drawnScale(r, sprite.rect.width * std::fabs(o.uv.width),
+                                                                              sprite.rect.height * std::fabs(o.uv.height),
+                                                                              o.transform, scale_));
   if (!tex) return;
   // Positions and sprite-space UVs (0..1 within sprite.rect) along each axis: 2 stops plain, 4 sliced.
   float xs[4], ys[4], us[4], vs[4];

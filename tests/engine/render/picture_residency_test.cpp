@@ -1,7 +1,7 @@
 // Pictures on the GPU renderer come and go with what is drawn: a page of packed pictures nothing was drawn
 // from for a while goes, its pictures sent again (and drawn the same) when shown again; the few still shown
-// from pages of pictures no longer shown move together; and a full page never starts over while what it
-// holds is on screen.
+// from pages of pictures no longer shown move together; a full page never starts over while what it holds
+// is on screen; and a large picture drawn only small keeps a small copy.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.hpp"
@@ -115,6 +115,39 @@ TEST_F(PictureResidency, PicturesStillShownFromPagesOfOnesNoLongerShownMoveToget
   // Those let go come back as before.
   Show(all);
   for (const auto& t : all) EXPECT_TRUE(renderer->holdsPicture(*t));
+}
+
+TEST_F(PictureResidency, APictureDrawnSmallKeepsASmallCopyAndIsSentWholeWhenDrawnLarge) {
+  // 640x640: too large for a page, a picture of its own.
+  std::vector<uint32_t> rgba(640 * 640);
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 640; ++x)
+      rgba[static_cast<size_t>(y) * 640 + x] = 0xff800000u | static_cast<uint32_t>(x * 255 / 639) | (static_cast<uint32_t>(y * 255 / 639) << 8);
+  const auto big = Picture("big", std::move(rgba), 640, 640);
+  // Drawn at its own size (the frame shows a corner of it), then as a button's worth of it for a while.
+  float size = 640;
+  Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) { r.DrawTexture(*big, {0, 0, size, size}); });
+  auto drawFor = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.5) {
+      ASSERT_TRUE(renderer->RenderFrame());
+      Time::BeginFrame(0.5f);
+    }
+    ASSERT_TRUE(renderer->RenderFrame());
+  };
+  drawFor(0);
+  const engine::Picture whole = renderer->Capture(false);
+  const size_t full = renderer->pictureBytes();
+  size = 80;
+  drawFor(5);
+  EXPECT_TRUE(renderer->holdsPicture(*big));
+  EXPECT_LE(renderer->pictureBytes(), full / 32) << "an eighth of it each way is enough";
+  EXPECT_PIXEL(renderer->Capture(false), 40, 40, Color(0.5f, 0.5f, 0.5f, 1));
+
+  // Large again: the picture itself, drawn exactly as before.
+  size = 640;
+  drawFor(0);
+  EXPECT_GE(renderer->pictureBytes(), full);
+  EXPECT_EQ(Differing(renderer->Capture(false), whole), 0u);
 }
 
 }  // namespace
