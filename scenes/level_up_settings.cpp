@@ -96,8 +96,9 @@ void petPage(GameObject* panel, SettingsMenuScript& m) {
 void namePanel(GameObject* panel, SettingsMenuScript& m) {
   GameObject* p = page(panel, "changePetNamePanel");
   m.changePetNamePanel = p;
-  // Over the pet's page, which it covers while the player types.
-  Sliced(p, "Card", "art/ui/panel", {30, 0, 660, 580}, 56, 56, 56, 56);
+  // Over the pet's page, which it covers while the player types: down past the level row, whose lower half
+  // showed under a shorter card.
+  Sliced(p, "Card", "art/ui/panel", {30, 0, 660, 660}, 56, 56, 56, 56);
   Picture(p, "Pet", "art/settings/icon_pet", {300, 50, 120, 120});
   Translated(Label(p, "Title", "CHANGE NAME", {80, 190, 560, 60}, 38, kInk, TextAnchor::MiddleCenter, true));
   auto* box = Sliced(p, "inputFieldText", "art/ui/panel_inset", {100, 270, 520, 100}, 32, 32, 32, 32);
@@ -114,7 +115,7 @@ void namePanel(GameObject* panel, SettingsMenuScript& m) {
   field->placeholder = hint;
   field->caretColor = kInk;
   m.inputFieldText = field;
-  wordButton(p, "SetNewPetName", "art/ui/button_green_wide", "SAVE", {240, 420, 240, 100},
+  wordButton(p, "SetNewPetName", "art/ui/button_green_wide", "SAVE", {240, 470, 240, 100},
              clicked(m, [&m] { m.SetNewPetName(); }));
 }
 

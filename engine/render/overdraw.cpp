@@ -4,10 +4,6 @@
 
 namespace engine::render_internal {
 
-PixelRect PixelRect::Intersect(const PixelRect& o) const {
-  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-}
-
 namespace {
 enum Kind : uint8_t { kClear, kMixed, kOpaque };
 

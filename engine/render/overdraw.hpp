@@ -11,7 +11,10 @@ struct PixelRect {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
   float area() const { return empty() ? 0.0f : (x1 - x0) * (y1 - y0); }
-  PixelRect Intersect(const PixelRect& o) const;
+  // Inline: the frame's hidden-part and region tests call it for every piece.
+  PixelRect Intersect(const PixelRect& o) const {
+    return {x0 < o.x0 ? o.x0 : x0, y0 < o.y0 ? o.y0 : y0, o.x1 < x1 ? o.x1 : x1, o.y1 < y1 ? o.y1 : y1};
+  }
 };
 
 // A part of a picture that shows something: opaque (every texel, and every texel filtering may mix in,

@@ -119,6 +119,7 @@ struct Renderer::Impl {
     int clip;                    // into clipRects; -1: none
     bool quad;                   // an axis-aligned quad, verts[vertex..vertex + 3] bottom left, right, top right, left
     int part, parts;             // a quad's parts that show, in output pixels: into Impl::parts
+    bool opaque = false;         // not a quad: untextured, every vertex opaque
   };
   struct Part {
     render_internal::PixelRect rect;
@@ -142,6 +143,7 @@ struct Renderer::Impl {
   std::vector<Part> pieces;
   std::vector<std::pair<int, int>> piecesOf;  // per command, its range in pieces
   std::vector<render_internal::PixelRect> occluders, work, next;
+  std::vector<render_internal::PixelRect> turnedParts;  // a turned quad's parts, as shares of its sides
   std::vector<SDL_Vertex> batchVerts;
   std::vector<int> batchIndices;
 
@@ -580,14 +582,16 @@ void Renderer::BeginFrame() {
   impl_->unseen = impl_->unseenLeft > 0;
   inFrame_ = true;
   SDL_RenderSetClipRect(sdl_, nullptr);
-  const Color bg = render_internal::FrameClearColor();
-  const SDL_Color c = toSDL(bg);
+  const SDL_Color c = toSDL(render_internal::FrameClearColor());
   const bool bars = std::lround(offsetX_) > 0 || std::lround(offsetY_) > 0 || std::lround(logicalW_ * scale_) < outW_ ||
                     std::lround(logicalH_ * scale_) < outH_;
-  // Clearing is far cheaper than covering the frame with a quad; with bars, they stay black. The clear
-  // waits for the first geometry (a frame that draws again only in places clears only those).
+  // Clearing is far cheaper than covering the frame with a quad. On the GPU the output is cleared to the
+  // frame's colour and the bars around it (a window of another shape) are filled black; the software
+  // renderer (tests compare its pixels) clears to black and fills the frame. The clear waits for the first
+  // geometry (a frame that draws again only in places clears only those).
   auto& im = *impl_;
-  im.clearColor = bars ? SDL_Color{0, 0, 0, 255} : SDL_Color{c.r, c.g, c.b, 255};
+  const bool fillFrame = bars && backend_ == RenderBackend::Software;
+  im.clearColor = fillFrame ? SDL_Color{0, 0, 0, 255} : SDL_Color{c.r, c.g, c.b, 255};
   im.composing = false;
   im.recording = im.retain && !im.capturing;
   if (im.recording) {
@@ -596,8 +600,24 @@ void Renderer::BeginFrame() {
     im.record.Add(render_internal::HashBytes(frameKey, sizeof frameKey),
                   {0, 0, static_cast<float>(outW_), static_cast<float>(outH_)});
   }
+  if (bars && !fillFrame) {
+    // The frame shows in the output pixels whose middles it covers, within its clip (see PopClip);
+    // everything around that is bar, in whole pixels.
+    const auto x0 = static_cast<float>(std::lround(offsetX_)), y0 = static_cast<float>(std::lround(offsetY_));
+    const auto x1 = static_cast<float>(std::min(std::lround(offsetX_ + logicalW_ * scale_), std::lround(offsetX_) + std::lround(logicalW_ * scale_)));
+    const auto y1 = static_cast<float>(std::min(std::lround(offsetY_ + logicalH_ * scale_), std::lround(offsetY_) + std::lround(logicalH_ * scale_)));
+    const float w = static_cast<float>(outW_), h = static_cast<float>(outH_);
+    const render_internal::PixelRect around[4] = {{0, 0, w, y0}, {0, y1, w, h}, {0, y0, x0, y1}, {x1, y0, w, y1}};
+    UseClip(nullptr);
+    for (const render_internal::PixelRect& b : around) {
+      if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+      // Output pixels (y down) to the logical frame (y up).
+      FillRect({(b.x0 - offsetX_) / scale_, logicalH_ - (b.y1 - offsetY_) / scale_, (b.x1 - b.x0) / scale_, (b.y1 - b.y0) / scale_},
+               Color::black());
+    }
+  }
   PopClip();  // applies the frame's own clip
-  if (bars) FillRect({0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)}, Color(bg.r, bg.g, bg.b, 1));
+  if (fillFrame) FillRect({0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)}, Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1));
 }
 
 void Renderer::StartComposing(bool last) {
@@ -769,8 +789,12 @@ double Renderer::PrepareListed(double seconds) {
 bool Renderer::PrepareNextFrame(double seconds) {
   if (!sdl_) return true;
   impl_->nowMs = render_internal::NowMs();
+  const Uint64 start = SDL_GetPerformanceCounter();
   ListPicturesToPrepare();
-  PrepareListed(seconds);
+  // Listing lays out what the frame shows (its new lines of text first of all: a prompt's best fitting
+  // sizes cost the most); when that took the budget, the pictures wait for the next frame.
+  const double listing = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (listing < seconds) PrepareListed(seconds - listing);
   return impl_->pending.empty();
 }
 
@@ -890,6 +914,19 @@ constexpr float kMinOccluderArea = 24 * 24;
 constexpr size_t kMaxOccluders = 48;
 constexpr size_t kMaxPieces = 128;
 constexpr float kMinUnblendedArea = 64 * 64;
+// Each quad costs the frame about as much as this many output pixels drawn (set up, then sorted into the
+// GPU's tiles: many small pieces cost a software GPU more than the pixels they leave out).
+constexpr float kPiecePixels = 64;
+
+// Whether drawing `pieces` quads covering `piecesArea` in place of one covering `wholeArea` pays: what they
+// leave out (empty tiles, what nearer pictures hide) must make up for each quad they add.
+bool piecesPay(float wholeArea, float piecesArea, size_t pieces) {
+  return pieces <= 1 || wholeArea - piecesArea >= kPiecePixels * static_cast<float>(pieces - 1);
+}
+
+// Where `a` lies from `from` to `to`, 0..1 (a texture coordinate within the part a quad shows); a quad that
+// shows one column or row of texels stretched is never cut.
+float fractionAlong(float from, float to, float a) { return std::clamp((a - from) / (to - from), 0.0f, 1.0f); }
 
 SDL_Vertex lerpCorner(const SDL_Vertex* q, float x, float y) {
   // q: bottom left, bottom right, top right, top left of an axis-aligned quad.
@@ -959,10 +996,17 @@ void Renderer::Flush(bool last) {
       const Impl::Part own = im.parts[static_cast<size_t>(p)];
       im.work.assign(1, own.rect);
       for (const PixelRect& o : im.occluders) {
+        if (own.rect.Intersect(o).empty()) continue;  // what is left of the part lies within it
         im.next.clear();
         for (const PixelRect& w : im.work) render_internal::Subtract(w, o, im.next);
         std::swap(im.work, im.next);
         if (im.work.empty() || im.work.size() > kMaxPieces) break;
+      }
+      // A part partly hidden is drawn whole unless what is left out pays for the pieces it is cut into.
+      if (im.work.size() > 1) {
+        float left = 0;
+        for (const PixelRect& w : im.work) left += w.area();
+        if (!piecesPay(own.rect.area(), left, im.work.size())) im.work.assign(1, own.rect);
       }
       for (const PixelRect& w : im.work) im.pieces.push_back({w, own.opaque});
     }
@@ -1042,20 +1086,48 @@ void Renderer::Flush(bool last) {
       const auto& c = im.commands[k];
       const SDL_Vertex* q = &im.verts[static_cast<size_t>(c.vertex)];
       if (c.quad) {
+        // Its pieces, or the quad whole where they would leave out too little to pay for the quads they add.
+        // Drawn whole it still covers what its opaque parts hid from the quads behind, in the same colours.
+        size_t shown = 0;
+        float piecesArea = 0;
         for (int p = im.piecesOf[k].first; p < im.piecesOf[k].second; ++p) {
-          const auto& piece = im.pieces[static_cast<size_t>(p)];
-          const PixelRect& r = piece.rect;
-          const float shownArea = region ? r.Intersect(area).area() : r.area();
-          if (shownArea <= 0) continue;
-          // Small opaque pieces go with their neighbours: a batch of their own costs more than blending them.
-          batchFor(c.tex, piece.opaque && r.area() >= kMinUnblendedArea * scale_ * scale_, c.clip, 4);
-          const int base = static_cast<int>(im.batchVerts.size());
-          im.batchVerts.push_back(lerpCorner(q, r.x0, r.y1));
-          im.batchVerts.push_back(lerpCorner(q, r.x1, r.y1));
-          im.batchVerts.push_back(lerpCorner(q, r.x1, r.y0));
-          im.batchVerts.push_back(lerpCorner(q, r.x0, r.y0));
-          for (int i : kQuad) im.batchIndices.push_back(base + i);
-          stats_.pixels += shownArea * toLogical;
+          const PixelRect& r = im.pieces[static_cast<size_t>(p)].rect;
+          const float a = region ? r.Intersect(area).area() : r.area();
+          if (a > 0) ++shown, piecesArea += a;
+        }
+        if (shown == 0) continue;
+        if (shown > 1) {
+          const PixelRect whole = quadRect(q);
+          const float wholeArea = region ? whole.Intersect(area).area() : whole.area();
+          if (!piecesPay(wholeArea, piecesArea, shown)) {
+            batchFor(c.tex, false, c.clip, 4);
+            const int base = static_cast<int>(im.batchVerts.size());
+            im.batchVerts.insert(im.batchVerts.end(), q, q + 4);
+            for (int i : kQuad) im.batchIndices.push_back(base + i);
+            stats_.pixels += wholeArea * toLogical;
+            continue;
+          }
+        }
+        // Small opaque pieces go with their neighbours: a batch of their own costs more than blending them.
+        // A quad's pieces do not overlap: those drawn as the batch open now draws go first, then the others,
+        // so that each quad changes the blending at most once.
+        const bool openUnblended = batchOpaque;
+        for (const bool unblended : {openUnblended, !openUnblended}) {
+          for (int p = im.piecesOf[k].first; p < im.piecesOf[k].second; ++p) {
+            const auto& piece = im.pieces[static_cast<size_t>(p)];
+            const PixelRect& r = piece.rect;
+            if ((piece.opaque && r.area() >= kMinUnblendedArea * scale_ * scale_) != unblended) continue;
+            const float shownArea = region ? r.Intersect(area).area() : r.area();
+            if (shownArea <= 0) continue;
+            batchFor(c.tex, unblended, c.clip, 4);
+            const int base = static_cast<int>(im.batchVerts.size());
+            im.batchVerts.push_back(lerpCorner(q, r.x0, r.y1));
+            im.batchVerts.push_back(lerpCorner(q, r.x1, r.y1));
+            im.batchVerts.push_back(lerpCorner(q, r.x1, r.y0));
+            im.batchVerts.push_back(lerpCorner(q, r.x0, r.y0));
+            for (int i : kQuad) im.batchIndices.push_back(base + i);
+            stats_.pixels += shownArea * toLogical;
+          }
         }
         continue;
       }
@@ -1074,15 +1146,18 @@ void Renderer::Flush(bool last) {
       // Counted by the share of its bounds inside the region: close enough for a statistic.
       const float share = !region ? 1.0f : box.area() > 0 ? box.Intersect(area).area() / box.area() : 0.0f;
       if (region && box.Intersect(area).empty()) continue;
-      batchFor(c.tex, false, c.clip, static_cast<size_t>(hi - lo + 1));
-      const int base = static_cast<int>(im.batchVerts.size());
-      im.batchVerts.insert(im.batchVerts.end(), im.verts.begin() + lo, im.verts.begin() + hi + 1);
+      float covered = 0;
       for (int i = 0; i + 2 < c.indices; i += 3) {
         const int* t = &im.indices[static_cast<size_t>(c.index + i)];
         const SDL_FPoint a = im.verts[static_cast<size_t>(t[0])].position, b = im.verts[static_cast<size_t>(t[1])].position,
                          d = im.verts[static_cast<size_t>(t[2])].position;
-        stats_.pixels += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f * toLogical * share;
+        covered += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f;
       }
+      stats_.pixels += covered * toLogical * share;
+      // Opaque colours alone (a sky drawn as a gradient) blend to themselves: a large one is drawn without.
+      batchFor(c.tex, c.opaque && covered * share >= kMinUnblendedArea * scale_ * scale_, c.clip, static_cast<size_t>(hi - lo + 1));
+      const int base = static_cast<int>(im.batchVerts.size());
+      im.batchVerts.insert(im.batchVerts.end(), im.verts.begin() + lo, im.verts.begin() + hi + 1);
       for (int i = 0; i < c.indices; ++i) im.batchIndices.push_back(base + im.indices[static_cast<size_t>(c.index + i)] - lo);
     }
     submit();
@@ -1138,52 +1213,64 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
                   static_cast<int>(im.parts.size()), 0};
   // A small copy's texels blend what the picture's tiles keep apart: it is drawn whole.
   if (source && source->gpuShift_ > 0) source = nullptr;
+  c.opaque = !tex && std::all_of(im.verts.begin() + base, im.verts.end(), [](const SDL_Vertex& sv) { return sv.color.a == 255; });
   // SDL's software renderer copies each quad to whole pixels: pieces of one would show their seams. It draws
   // everything whole (tests compare its pixels; nobody plays on it).
   const bool cut = backend_ == RenderBackend::Accelerated;
   c.quad = cut && c.indices == 6 && isAxisAlignedQuad(&im.verts[static_cast<size_t>(base)], idx, nv, ni);
-  if (cut && !c.quad && source && !source->cover_.empty() && isParallelogram(&im.verts[static_cast<size_t>(base)], idx, nv, ni)) {
-    // Turned or slanted (the pet's parts): its empty tiles are left out, each part that shows drawn on its own.
-    const SDL_Vertex q[4] = {im.verts[static_cast<size_t>(base)], im.verts[static_cast<size_t>(base) + 1],
-                             im.verts[static_cast<size_t>(base) + 2], im.verts[static_cast<size_t>(base) + 3]};
-    im.verts.resize(static_cast<size_t>(base));
-    im.indices.resize(static_cast<size_t>(firstIndex));
+  const float u0 = v[0].uv.x, u1 = v[1].uv.x, v0 = v[0].uv.y, v1 = v[3].uv.y;
+  // A quad that shows one column or row of texels stretched has no parts to leave out.
+  const bool hasParts = source && !source->cover_.empty() && u0 != u1 && v0 != v1;
+  const auto at = fractionAlong;
+  if (cut && !c.quad && hasParts && isParallelogram(&im.verts[static_cast<size_t>(base)], idx, nv, ni)) {
+    // Turned or slanted (the pet's parts): its empty tiles are left out, each part that shows drawn on its own,
+    // where that pays; each part as a share of the quad along its two sides.
     const float tw = static_cast<float>(source->width_), th = static_cast<float>(source->height_);
-    const float u0 = v[0].uv.x, u1 = v[1].uv.x, v0 = v[0].uv.y, v1 = v[3].uv.y;
-    auto at = [](float from, float to, float a) { return std::clamp((a - from) / (to - from), 0.0f, 1.0f); };
-    auto point = [&](float s, float t) {
-      SDL_Vertex r = q[0];
-      r.position = {q[0].position.x + s * (q[1].position.x - q[0].position.x) + t * (q[3].position.x - q[0].position.x),
-                    q[0].position.y + s * (q[1].position.y - q[0].position.y) + t * (q[3].position.y - q[0].position.y)};
-      r.tex_coord = {q[0].tex_coord.x + s * (q[1].tex_coord.x - q[0].tex_coord.x),
-                     q[0].tex_coord.y + t * (q[3].tex_coord.y - q[0].tex_coord.y)};
-      return r;
-    };
+    float shown = 0;
+    im.turnedParts.clear();
     for (const render_internal::CoverRect& part : source->cover_) {
       const float s0 = at(u0, u1, part.texels.x0 / tw), s1 = at(u0, u1, part.texels.x1 / tw);
       const float t0 = at(v0, v1, 1 - part.texels.y1 / th), t1 = at(v0, v1, 1 - part.texels.y0 / th);
       if (s0 == s1 || t0 == t1) continue;
-      const int at0 = static_cast<int>(im.verts.size()), ix0 = static_cast<int>(im.indices.size());
-      im.verts.push_back(point(std::min(s0, s1), std::min(t0, t1)));
-      im.verts.push_back(point(std::max(s0, s1), std::min(t0, t1)));
-      im.verts.push_back(point(std::max(s0, s1), std::max(t0, t1)));
-      im.verts.push_back(point(std::min(s0, s1), std::max(t0, t1)));
-      for (int i : kQuad) im.indices.push_back(at0 + i);
-      im.commands.push_back({tex, at0, ix0, 6, c.clip, false, static_cast<int>(im.parts.size()), 0});
+      im.turnedParts.push_back({std::min(s0, s1), std::min(t0, t1), std::max(s0, s1), std::max(t0, t1)});
+      shown += im.turnedParts.back().area();
     }
-    return;
+    const SDL_Vertex q[4] = {im.verts[static_cast<size_t>(base)], im.verts[static_cast<size_t>(base) + 1],
+                             im.verts[static_cast<size_t>(base) + 2], im.verts[static_cast<size_t>(base) + 3]};
+    const float area = std::fabs((q[1].position.x - q[0].position.x) * (q[3].position.y - q[0].position.y) -
+                                 (q[3].position.x - q[0].position.x) * (q[1].position.y - q[0].position.y));
+    if (piecesPay(area, area * shown, im.turnedParts.size())) {
+      im.verts.resize(static_cast<size_t>(base));
+      im.indices.resize(static_cast<size_t>(firstIndex));
+      auto point = [&](float s, float t) {
+        SDL_Vertex r = q[0];
+        r.position = {q[0].position.x + s * (q[1].position.x - q[0].position.x) + t * (q[3].position.x - q[0].position.x),
+                      q[0].position.y + s * (q[1].position.y - q[0].position.y) + t * (q[3].position.y - q[0].position.y)};
+        r.tex_coord = {q[0].tex_coord.x + s * (q[1].tex_coord.x - q[0].tex_coord.x),
+                       q[0].tex_coord.y + t * (q[3].tex_coord.y - q[0].tex_coord.y)};
+        return r;
+      };
+      for (const render_internal::PixelRect& p : im.turnedParts) {
+        const int at0 = static_cast<int>(im.verts.size()), ix0 = static_cast<int>(im.indices.size());
+        im.verts.push_back(point(p.x0, p.y0));
+        im.verts.push_back(point(p.x1, p.y0));
+        im.verts.push_back(point(p.x1, p.y1));
+        im.verts.push_back(point(p.x0, p.y1));
+        for (int i : kQuad) im.indices.push_back(at0 + i);
+        im.commands.push_back({tex, at0, ix0, 6, c.clip, false, static_cast<int>(im.parts.size()), 0});
+      }
+      return;
+    }
   }
   if (c.quad) {
     const SDL_Vertex* q = &im.verts[static_cast<size_t>(base)];
     const render_internal::PixelRect whole = quadRect(q);
     const bool opaqueTint = q[0].color.a == 255;
-    if (!source || source->cover_.empty()) {
+    if (!hasParts) {
       im.parts.push_back({whole, solid && opaqueTint});
     } else {
       // Each part of the picture that shows, carried to where the quad puts it on screen.
       const float tw = static_cast<float>(source->width_), th = static_cast<float>(source->height_);
-      const float u0 = v[0].uv.x, u1 = v[1].uv.x, v0 = v[0].uv.y, v1 = v[3].uv.y;
-      auto at = [](float from, float to, float a) { return std::clamp((a - from) / (to - from), 0.0f, 1.0f); };
       const float dx = q[1].position.x - q[0].position.x, dy = q[3].position.y - q[0].position.y;
       for (const render_internal::CoverRect& part : source->cover_) {
         const float fx0 = at(u0, u1, part.texels.x0 / tw), fx1 = at(u0, u1, part.texels.x1 / tw);
@@ -1463,6 +1550,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw&
   // One quad per cell, corners in kQuad order: each is left out where empty, hidden or hiding like any other.
   for (int j = 0; j + 1 < n; ++j)
     for (int i = 0; i + 1 < n; ++i) {
+      if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) continue;  // squeezed to nothing between its borders
       const Vertex quad[4] = {{o.transform.Apply({xs[i], ys[j]}), o.color, sprite.TextureUV({us[i], vs[j]})},
                               {o.transform.Apply({xs[i + 1], ys[j]}), o.color, sprite.TextureUV({us[i + 1], vs[j]})},
                               {o.transform.Apply({xs[i + 1], ys[j + 1]}), o.color, sprite.TextureUV({us[i + 1], vs[j + 1]})},

@@ -117,8 +117,8 @@ class Renderer {
   // The names of the pictures the next frame would first have to decode and send to the GPU (none: it
   // draws at once).
   std::vector<std::string> PicturesToPrepare();
-  // Gets the next frame's new pictures ready, for about `seconds` (at least one picture, so that it always
-  // ends). True when none is left.
+  // Gets the next frame's new pictures ready, for about `seconds` with listing them (none when listing took
+  // that long, else at least one). True when none is left.
   bool PrepareNextFrame(double seconds);
   // While the returned token lives, a window's frames are left undrawn: the last one shown stays on screen
   // (a scene that just opened gets the pictures of its first frame ready behind the one before).

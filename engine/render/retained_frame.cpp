@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::render_internal {
 namespace {
@@ -28,8 +29,16 @@ float FrameChange::area() const {
 
 uint64_t HashBytes(const void* data, size_t size, uint64_t h) {
   const auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) {
-    h ^= p[i];
+  // Eight bytes at a time (every draw of every frame is hashed, corners and all), each mixed in well enough
+  // that draws differing in one bit get different keys; then the bytes left one by one.
+  for (; size >= 8; p += 8, size -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+  for (; size > 0; ++p, --size) {
+    h ^= *p;
     h *= 1099511628211ull;
   }
   return h;

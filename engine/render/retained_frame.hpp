@@ -21,8 +21,10 @@ class RetainedFrame {
  public:
   void Add(uint64_t key, const PixelRect& box);
   // Ends the frame's list: what differs from the list ended before. At most `maxRegions` rectangles, each
-  // within `frame`; when they would cover more than `wholeShare` of it, `whole` instead.
-  FrameChange End(const PixelRect& frame, size_t maxRegions = 4, float wholeShare = 0.6f);
+  // within `frame`; when they would cover more than `wholeShare` of it, `whole` instead: composing the
+  // frame in a picture of its own and copying that out costs on a software GPU about what drawing a third
+  // of the frame does.
+  FrameChange End(const PixelRect& frame, size_t maxRegions = 4, float wholeShare = 0.3f);
   // The next End reports the whole frame (what is on screen was lost, or was drawn some other way).
   void Forget() { known_ = false; }
   // Whether a frame was listed since (the next End compares with it).
@@ -44,7 +46,7 @@ class RetainedFrame {
   std::vector<PixelRect> boxes_;
 };
 
-// Hashing helper for draw keys (FNV-1a over raw bytes).
+// Hashing helper for draw keys over raw bytes.
 uint64_t HashBytes(const void* data, size_t size, uint64_t seed = 14695981039346656037ull);
 
 }  // namespace engine::render_internal

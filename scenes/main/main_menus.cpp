@@ -81,7 +81,8 @@ void BuildRoomMenus(GameObject* canvas, LevelManagerScript& l) {
   auto* toilet = Rect(canvas, "toaletMenu", {0, 0, 720, 1280});
   auto* inner = Rect(toilet, "Buttons", {600, 170, 110, 300});
   l.wcButtons.push_back(Button(inner, "GoToShowerRoom", "art/ui/button_blue_round", {0, 0, 110, 118}, [&l] { l.GoToShowerRoom(); }));
-  Image(l.wcButtons.back()->gameObject(), "Icon", "art/ui/icon_wc", {15, 12, 80, 80})->raycastTarget = false;
+  // The shower head: the toilet's own button beside it shows the paper roll.
+  Image(l.wcButtons.back()->gameObject(), "Icon", "art/ui/icon_shower", {15, 12, 80, 80})->raycastTarget = false;
   l.wcButtons.push_back(Button(inner, "UseToilet", "art/ui/button_green_round", {0, 130, 110, 118}, [&l] { l.GoToToalet(); }));
   Image(l.wcButtons.back()->gameObject(), "Icon", "art/ui/meter_icon_wc", {23, 18, 64, 64})->raycastTarget = false;
   l.toaletMenu = toilet;

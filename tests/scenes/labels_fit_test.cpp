@@ -1,6 +1,7 @@
 // Every translated label of every scene in the game's table, in every shipped language (and in English
-// as the scenes are built), laid out at the size it is drawn: the text must stay inside its label, and
-// keep clear of the rim of the button or panel it is drawn on.
+// as the scenes are built), laid out at the size it is drawn: the text must stay inside its label, keep
+// clear of the rim of the button or panel it is drawn on, and of the buttons beside it (a four-line hint of a
+// mini-game's start card once ran into the play button).
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/render/font.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -35,6 +37,8 @@ namespace {
 // Room left between the text and the edge of the picture under it: the rim of a button or a panel (a 4 px
 // outline) and a little air.
 constexpr float kRimX = 6, kRimY = 4;
+// Air between a text and a button beside it.
+constexpr float kGap = 4;
 
 // The shipped translations: "local_de" and the rest (assets/Languages).
 std::vector<std::string> ShippedLanguages() {
@@ -147,6 +151,16 @@ class LabelsFitTest : public petnook::testing::HouseTest {
       const Rect clear{face.x + kRimX, face.y + kRimY, face.width - 2 * kRimX, face.height - 2 * kRimY};
       if (!Inside(InAncestor(rt, up, text), clear)) out << name << " touches the rim of " << up->gameObject()->name << "\n";
       break;
+    }
+    // The buttons beside it (its parent's other children and theirs): the text keeps clear of them.
+    if (const engine::ui::RectTransform* parent = rt->parentRect()) {
+      const Rect mine = InAncestor(rt, parent, text);
+      const Rect near{mine.x - kGap, mine.y - kGap, mine.width + 2 * kGap, mine.height + 2 * kGap};
+      for (const auto* b : parent->gameObject()->GetComponentsInChildren<engine::ui::Button>()) {
+        if (loc.transform()->IsChildOf(b->transform())) continue;
+        const auto* brt = engine::ui::RectTransform::Of(b->gameObject());
+        if (near.Overlaps(InAncestor(brt, parent, brt->rect()))) out << name << " touches the button " << b->gameObject()->name << "\n";
+      }
     }
     return out.str();
   }

@@ -18,6 +18,7 @@
 #include "game/shell/SettingsMenuScript.hpp"
 #include "game/shell/TextManager.hpp"
 #include "tests/scenes/house_fixture.hpp"
+#include "tests/support/drawn_face.hpp"
 
 using namespace petnook;
 using petnook::testing::HouseTest;
@@ -180,6 +181,25 @@ TEST_F(SettingsMenuTest, ANewNameIsStoredAndShownAndAnEmptyOneToo) {
     EXPECT_EQ(SettingsStore::GetString("PetName", "?"), name);
     EXPECT_EQ(menu->petNameDisplay->text, name);
   }
+}
+
+// The naming panel lies over the pet's page: each of the page's rows and pictures is hidden under its card's
+// face or clear of it, never half covered (the level row's lower half once showed under the card).
+TEST_F(SettingsMenuTest, TheNamePanelCoversWhatItLiesOverWhole) {
+  OpenPath();
+  Raise("petIcon");
+  Click("ChangePetName");
+  ASSERT_TRUE(menu->changePetNamePanel->activeInHierarchy());
+  const engine::Rect face = testing_support::FaceOf(menu->changePetNamePanel->transform()->Find("Card")->gameObject());
+  int covered = 0;
+  for (auto* graphic : menu->petPanel->GetComponentsInChildren<engine::ui::Graphic>()) {
+    if (graphic->transform()->parent() != menu->petPanel->transform()) continue;  // the page's own rows and pictures
+    const engine::Rect r = engine::ui::RectTransform::Of(graphic->gameObject())->screenRect();
+    const bool inside = r.xMin() >= face.xMin() && r.xMax() <= face.xMax() && r.yMin() >= face.yMin() && r.yMax() <= face.yMax();
+    EXPECT_TRUE(inside || !r.Overlaps(face)) << graphic->gameObject()->name << " is half covered";
+    covered += inside;
+  }
+  EXPECT_GE(covered, 3) << "the heading, the portrait and the name row at least";
 }
 
 // The longest name the tutorial takes comes back whole into the naming panel (saving it unchanged keeps

@@ -116,7 +116,7 @@ the edges and the centre stretch.
 | `button_play` | 120x128 | - | mini-games |
 | `button_plus` | 56x64 | - | next to a currency display |
 | `arrow_left`, `arrow_right` | 100x110 | - | browsing arrows |
-| `icon_*` | 80x80 | - | settings, play, makeup, wheel, close, back, next, furnish, wardrobe, shop, video, lock, check, light_on, light_off, mic, home, plus, music, sound, info, happiness, hunger, sleep, wc, star |
+| `icon_*` | 80x80 | - | settings, play, makeup, wheel, close, back, next, furnish, wardrobe, shop, video, lock, check, light_on, light_off, mic, home, plus, music, sound, info, happiness, hunger, sleep, wc, star, shower |
 | `panel` | 160x160 | 56, 56, 56, 56 | cream panel with shadow; content 24 px inside the face |
 | `panel_inset` | 120x120 | 32, 32, 32, 32 | item slot inside a panel |
 | `popup_frame` | 600x760 | - | title ribbon centred at (300, 50); content area (40, 110)-(560, 700) |

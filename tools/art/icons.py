@@ -222,6 +222,16 @@ def paper_roll():
             + path('M14 58H8V70H30V58', 'white', 'ink', W) + circle(32, 30, 5, P['tealLight']))
 
 
+def shower():
+    """A shower head over white drops, for a coloured button (the room glyph's blue drops vanish on blue)."""
+    def drop(cx, cy):
+        return path(f'M{cx} {cy - 8}C{cx + 6} {cy - 1} {cx + 6} {cy + 5} {cx} {cy + 5}C{cx - 6} {cy + 5} {cx - 6} '
+                    f'{cy - 1} {cx} {cy - 8}Z', 'white', 'ink', 2.5)
+    out = fat_stroke('M16 72V26C16 16 22 10 32 10C40 10 46 14 46 22', 6, P['greyLight'])
+    out += path('M26 34C26 22 66 22 66 34Z', P['greyLight'], 'ink', W)
+    return out + ''.join(drop(x, y) for x, y in ((34, 48), (46, 52), (58, 48), (40, 66), (52, 68)))
+
+
 def star():
     return path(star_path(40, 42, 34, 16), P['gold'], 'ink', W)
 
@@ -232,7 +242,7 @@ GLYPHS = {
     'video': video, 'lock': lock, 'check': check, 'light_on': lambda: bulb(True),
     'light_off': lambda: bulb(False), 'mic': mic, 'home': home, 'plus': plus, 'music': music,
     'sound': speaker, 'info': info, 'happiness': heart, 'hunger': fish, 'sleep': moon, 'wc': paper_roll,
-    'star': star,
+    'star': star, 'shower': shower,
 }
 
 ROOM_GLYPHS = {

@@ -51,7 +51,8 @@ void buildStartMenu(GameObject* canvas, MiniGameFrame& f, const UiSpec& spec) {
   GameObject* menu = PopupRoot(canvas->transform(), "startMenu");
   GameObject* c = Card(menu, 560, 640, 20, spec.title);
   if (!spec.cover.empty()) Picture(c, "Cover", spec.cover, {80, 80, 400, 240});
-  Translated(Label(c, "Hint", spec.hint, {40, 330, 480, 110}, 28, kInk, TextAnchor::MiddleCenter, false));
+  // Between the cover and the play button, 10 px clear of the button: a four-line hint shrinks to fit.
+  Translated(Label(c, "Hint", spec.hint, {40, 326, 480, 104}, 28, kInk, TextAnchor::MiddleCenter, false));
   // The panel's face ends 18 px above its rectangle (its drop shadow lies below): the play button, lip and
   // all, stays on the face, which in landscape is as tall as the screen allows.
   auto* play = Button(c, "StartGame", "art/ui/button_green_round", {200, 440, 160, 171}, clicked(f, &MiniGameFrame::StartGame));

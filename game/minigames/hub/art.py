@@ -82,8 +82,10 @@ def gem(cx, cy, s=1.0):
 
 
 def pic_stickbridge():
-    b = rect(8, 70, 44, 60, 6, P['woodDark'], 'ink', W) + rect(8, 66, 44, 14, 6, P['leaf'], 'ink', W)
-    b += rect(118, 70, 44, 60, 6, P['woodDark'], 'ink', W) + rect(118, 66, 44, 14, 6, P['leaf'], 'ink', W)
+    # The pillars end on their own foot above the picture's bottom: cut off by it, they read as boxes, and
+    # the swaying picture pushed their corners over the tile's rounded panel.
+    b = rect(8, 70, 44, 42, 6, P['woodDark'], 'ink', W) + rect(8, 66, 44, 14, 6, P['leaf'], 'ink', W)
+    b += rect(118, 70, 44, 42, 6, P['woodDark'], 'ink', W) + rect(118, 66, 44, 14, 6, P['leaf'], 'ink', W)
     b += rect(136, 66, 10, 6, 2, P['red'])
     b += rect(48, 62, 76, 7, 3, P['wood'], 'ink', LINE_S)
     b += pet_face(30, 46, 0.9)
@@ -250,10 +252,25 @@ PICTURES = {
 }
 
 
+# Pictures that bring a backdrop of their own (a sky, a floor, a pitch) rather than standing on the tile's.
+BACKDROPS = {'spaceshooter', 'football', 'ski', 'pong', 'balljump', 'geometry'}
+
+
+def framed(name, body):
+    """A picture with its own backdrop as a card with round corners and an ink rim: it sways on its tile, and
+    a square box the size of the tile's sky panel poked its corners over the panel's rounded border; on a
+    start card an unframed backdrop (the ski slope's white) read as a pasted box."""
+    x, y, w, h, r = 7, 6, 156, 108, 16
+    card = f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}"/>'
+    inside = g(body, transform=f'translate({x} {y}) scale({f(w / 170)} {f(h / 120)})')
+    return (f'<defs><clipPath id="card_{name}">{card}</clipPath></defs><g clip-path="url(#card_{name})">{inside}</g>'
+            + rect(x, y, w, h, r, None, 'ink', W))
+
+
 def generate():
     write('background', background())
     write('tile', tile())
     write('soon', soon())
     write('icon_pause', icon_pause())
     for name, draw in PICTURES.items():
-        write(f'icon_{name}', svg(170, 120, draw()))
+        write(f'icon_{name}', svg(170, 120, framed(name, draw()) if name in BACKDROPS else draw()))

@@ -72,3 +72,25 @@ TEST_F(RenderTest, RendererLetterboxesTheFrameIntoItsOutput) {
   EXPECT_EQ(fresh.width, 1280);
   EXPECT_PIXEL(fresh, 1275, 715, Color::Hex(0x3080C0));
 }
+
+// A window a little taller than the frame scaled into it (as a desktop window comes out): on the GPU
+// renderer, which clears to the frame's colour and fills only the bars, the row left over is black and every
+// row and column of the frame shows the camera's colour.
+TEST_F(RenderTest, ARowOfBarIsBlackAndTheFrameKeepsItsColourToItsEdges) {
+  MakeCamera(Color::Hex(0x3080C0));
+  auto r = Renderer::CreateOffscreen(388, 691, RenderBackend::Accelerated);
+  if (!r || r->backend() != RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
+  r->SetLogicalSize(720, 1280);
+  ASSERT_TRUE(r->RenderFrame());
+  std::vector<uint8_t> rgb(388 * 691 * 3);
+  ASSERT_EQ(SDL_RenderReadPixels(r->sdl(), nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), 388 * 3), 0);
+  auto at = [&](int x, int yDown) {
+    const uint8_t* p = &rgb[(static_cast<size_t>(yDown) * 388 + x) * 3];
+    return Color(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f);
+  };
+  const Color sky = Color::Hex(0x3080C0);
+  int wrong = 0;
+  for (int y = 0; y < 690; ++y) wrong += !Near(at(0, y), sky) + !Near(at(387, y), sky);
+  for (int x = 0; x < 388; ++x) wrong += !Near(at(x, 0), sky) + !Near(at(x, 689), sky) + !Near(at(x, 690), Color::black());
+  EXPECT_EQ(wrong, 0);
+}

@@ -1,6 +1,8 @@
 // Drawing fewer pixels: what of a picture shows, and what a nearer opaque picture hides.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/overdraw.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -94,6 +96,63 @@ TEST_F(OverdrawOnGpu, WhatANearerOpaquePictureHidesIsNotDrawnAndTheFrameLooksThe
   withFront = false;
   renderer->RenderFrame();
   EXPECT_PIXEL(renderer->Capture(false), 190, 190, Color(1, 0, 0, 1));
+}
+
+// A 32x32 ball of one colour (RGBA bytes, alpha on top): opaque inside, transparent outside, as a snake's
+// yarn ball is.
+std::vector<uint32_t> ball(uint32_t abgr) {
+  std::vector<uint32_t> px(32 * 32, 0);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if ((x - 15.5f) * (x - 15.5f) + (y - 15.5f) * (y - 15.5f) < 14.5f * 14.5f) px[static_cast<size_t>(y) * 32 + x] = abgr;
+  return px;
+}
+
+TEST_F(OverdrawOnGpu, SmallOverlappingPicturesAreDrawnWholeAndStillInTheirOrder) {
+  // A tail of balls, each over the one before, on an opaque back: cut into what shows and what the next one
+  // hides, each would be many small quads for a few pixels, so each goes as one quad; the frame must look
+  // exactly as the software renderer draws it, every picture whole, in order.
+  const auto back = Picture("back", std::vector<uint32_t>(64 * 64, 0xff204020u), 64, 64);
+  const auto red = Picture("red", ball(0xff2020e0u), 32, 32), blue = Picture("blue", ball(0xffe02020u), 32, 32);
+  ASSERT_GT(red->width(), 0);
+  Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) {
+    r.DrawTexture(*back, {0, 0, 200, 200});
+    for (int i = 0; i < 10; ++i) r.DrawTexture(i % 2 ? *blue : *red, {static_cast<float>(8 + 16 * i), static_cast<float>(60 + 4 * i), 32, 32});
+  });
+  renderer->RenderFrame();
+  EXPECT_LE(renderer->lastFrameStats().triangles, 2 * 11);
+  const engine::Picture gpu = renderer->Capture(false);
+
+  auto software = Renderer::CreateOffscreen(200, 200);
+  ASSERT_NE(software, nullptr);
+  software->RenderFrame();
+  const engine::Picture whole = software->Capture(false);
+  ASSERT_EQ(gpu.width, whole.width);
+  int differ = 0;
+  for (int y = 0; y < gpu.height; ++y)
+    for (int x = 0; x < gpu.width; ++x) differ += !Near(gpu.GetPixel(x, y), whole.GetPixel(x, y));
+  EXPECT_EQ(differ, 0);
+  EXPECT_PIXEL(gpu, 8 + 16 * 9 + 16, 60 + 36 + 16, Color::Hex(0x2020e0));  // the last ball, on top
+  EXPECT_PIXEL(gpu, 8 + 16 * 8 + 8, 60 + 32 + 16, Color::Hex(0xe02020));   // the one before, where it still shows
+}
+
+TEST_F(OverdrawOnGpu, AQuadShowingOneColumnOfTexelsStretchedIsDrawnWhole) {
+  // A fill amount of nothing across, at the edge of a picture's opaque band, turned and not: there is no part
+  // of the picture to leave out, and trying once made its corners (and the frame's pixel count) not numbers.
+  std::vector<uint32_t> band(64 * 64, 0);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 16; x < 48; ++x) band[static_cast<size_t>(y) * 64 + x] = 0xff336699u;
+  const auto picture = Picture("band", band, 64, 64);
+  Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) {
+    r.DrawTexture(*picture, {20, 20, 60, 60}, Color::white(), {0.25f, 0, 0, 1});
+    r.DrawTexture(*picture, {-30, -30, 60, 60}, Color::white(), {0.25f, 0, 0, 1}, Affine2D::TRS({140, 140}, 30, {1, 1}));
+  });
+  renderer->RenderFrame();
+  EXPECT_FALSE(std::isnan(renderer->lastFrameStats().pixels));
+  EXPECT_NEAR(renderer->lastFrameStats().pixels, 2 * 60 * 60, 60);
+  const engine::Picture shot = renderer->Capture(false);
+  EXPECT_FALSE(Near(shot.GetPixel(50, 50), Color::black()));    // the column stretched across
+  EXPECT_FALSE(Near(shot.GetPixel(140, 140), Color::black()));  // and turned
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "scenes/minigames/minigame_table.hpp"
 #include "tests/game/minigames/minigame_fixture.hpp"
+#include "tests/support/drawn_face.hpp"
 
 using namespace petnook;
 using petnook::testing::MiniGameTest;
+using testing_support::FaceOf;
 
 namespace {
 
@@ -19,25 +21,6 @@ std::vector<MiniGameScene> FrameGames() {
   for (const MiniGameScene& g : MiniGameScenes())
     if (g.builder && g.sharedFrame) games.push_back(g);
   return games;
-}
-
-// What a player sees as a card: its panel picture's opaque middle, without the drop shadow the picture
-// draws below it, in screen pixels (bottom-left origin).
-engine::Rect FaceOf(engine::GameObject* panel) {
-  const engine::Sprite& s = *panel->GetComponent<engine::ui::Image>()->sprite;
-  const int w = static_cast<int>(s.rect.width), h = static_cast<int>(s.rect.height);
-  auto opaque = [&](int x, int y) {
-    return s.texture->GetPixel(static_cast<int>(s.rect.x) + x, static_cast<int>(s.rect.y) + y).a > 0.9f;
-  };
-  int left = 0, right = 0, bottom = 0, top = 0;
-  while (left < w && !opaque(left, h / 2)) ++left;
-  while (right < w && !opaque(w - 1 - right, h / 2)) ++right;
-  while (bottom < h && !opaque(w / 2, bottom)) ++bottom;
-  while (top < h && !opaque(w / 2, h - 1 - top)) ++top;
-  auto* rt = engine::ui::RectTransform::Of(panel);
-  const engine::Rect r = rt->screenRect();
-  const float scale = r.height / rt->rect().height;
-  return {r.x + left * scale, r.y + bottom * scale, r.width - (left + right) * scale, r.height - (bottom + top) * scale};
 }
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {

@@ -1,6 +1,12 @@
 // The hub on its real scene: the buttons appear one by one, a pick loads its game a second later behind an
 // interstitial on every third launch, the lock after a pick, the picks without a name, the hidden entry,
 // the way home and the placeholders of games not built yet.
+#include <cmath>
+
+#include "engine/render/window.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
 #include "scenes/minigames/minigame_table.hpp"
@@ -47,6 +53,51 @@ TEST_F(HubTest, TheButtonsComeInOneAfterAnother) {
   EXPECT_EQ(ShownButtons(), games + 1);
   EXPECT_EQ(Hub()->ShownGameButtons().back(), (std::pair<std::string, int>{"LoadCubeJump", Index(SceneId::HiddenEntry)}));
   EXPECT_TRUE(CanClick("LoadMainScene", &why)) << why;
+}
+
+// A tile's picture sways up to 2.5 degrees either way while the hub waits: at either end of the sway every
+// pixel it draws stays on the tile's sky panel (a picture with a square backdrop of its own once poked its
+// corners over the panel's rounded border).
+TEST_F(HubTest, EveryPictureStaysOnItsTilesSkyPanelWhileItSways) {
+  OpenHub();
+  ASSERT_TRUE(engine::Window::Open({.headless = true}));
+  auto frame = [] {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    return engine::Window::Capture();
+  };
+  // The tile picture's sky panel (game/minigames/hub/art.py): a rectangle with round corners of 20 px and a
+  // 3 px border, in tile pixels from the top left; a pixel may reach its border's outer edge.
+  constexpr float kX = 17 - 1.5f, kY = 13 - 1.5f, kW = 178 + 3, kH = 124 + 3, kR = 20 + 1.5f;
+  auto onPanel = [&](float x, float y) {
+    const float dx = std::max({kX + kR - x, x - (kX + kW - kR), 0.0f});
+    const float dy = std::max({kY + kR - y, y - (kY + kH - kR), 0.0f});
+    return x >= kX && x <= kX + kW && y >= kY && y <= kY + kH && dx * dx + dy * dy <= kR * kR;
+  };
+  int tiles = 0;
+  for (engine::Animator* button : Hub()->buttons) {
+    engine::Transform* icon = button->transform()->Find("Icon");
+    if (!icon) continue;  // the way home
+    ++tiles;
+    auto* picture = icon->gameObject()->GetComponent<engine::ui::Image>();
+    const engine::Rect tile = engine::ui::RectTransform::Of(button->gameObject())->screenRect();
+    for (const float angle : {2.5f, -2.5f}) {
+      icon->SetLocalEulerAngles({0, 0, angle});
+      const engine::Picture shown = frame();
+      picture->SetEnabled(false);
+      const engine::Picture bare = frame();
+      picture->SetEnabled(true);
+      int off = 0;
+      for (int y = static_cast<int>(tile.yMin()); y < static_cast<int>(tile.yMax()); ++y)
+        for (int x = static_cast<int>(tile.xMin()); x < static_cast<int>(tile.xMax()); ++x) {
+          const engine::Color a = shown.GetPixel(x, y), b = bare.GetPixel(x, y);
+          const bool drawn = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+          off += drawn && !onPanel(static_cast<float>(x) + 0.5f - tile.xMin(), tile.yMax() - (static_cast<float>(y) + 0.5f));
+        }
+      EXPECT_EQ(off, 0) << button->gameObject()->name << " at " << angle << " degrees";
+    }
+  }
+  EXPECT_EQ(tiles, 15);
+  engine::Window::Close();
 }
 
 // The first three launches of an app run show no interstitial; the 4th and the 7th do, also after a visit
