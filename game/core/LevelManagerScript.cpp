@@ -215,7 +215,7 @@ void LevelManagerScript::ResetValues() {
   writeAllMeters(1);
   ui::SetInteractable(activateSpinButton, true);
   ui::SetIconColor(activateSpinButton, engine::Color::white());
-  ui::SetActive(spinTimer, false);
+  ui::SetActive(spinTimerPill, false);
   InitManagers();
   RefreshDisplays();
   SettingsStore::Save();
@@ -234,7 +234,7 @@ void LevelManagerScript::EnableSpin() {
   if (!Instance) return;
   ui::SetInteractable(Instance->activateSpinButton, true);
   ui::SetIconColor(Instance->activateSpinButton, engine::Color::white());
-  ui::SetActive(Instance->spinTimer, false);
+  ui::SetActive(Instance->spinTimerPill, false);
   AnimateSpinButton(true);
 }
 
@@ -243,7 +243,7 @@ void LevelManagerScript::DisableSpin() {
   if (!Instance) return;
   ui::SetInteractable(Instance->activateSpinButton, false);
   ui::SetIconColor(Instance->activateSpinButton, engine::Color(0.5f, 0.5f, 0.5f, 1));
-  ui::SetActive(Instance->spinTimer, true);
+  ui::SetActive(Instance->spinTimerPill, true);
   AnimateSpinButton(false);
 }
 

@@ -41,6 +41,7 @@ class LevelManagerScript : public engine::Component, public NeedsDesign {
   engine::ui::Button* wcBgButton = nullptr;  // the button on the WC meter's background
   engine::GameObject* baloon = nullptr;
   engine::ui::Text* spinTimer = nullptr;
+  engine::GameObject* spinTimerPill = nullptr;  // what the timer is written on, shown and hidden with it
   engine::ui::Button* activateSpinButton = nullptr;
   int prevIntValue = -1;
 

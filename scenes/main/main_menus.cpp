@@ -72,8 +72,13 @@ void BuildRoomMenus(GameObject* canvas, LevelManagerScript& l) {
   Button(living, "ShowMiniGamesMenu", "art/ui/button_play", {0, 0, 110, 118}, [&l] { l.ShowMiniGamesMenu(); });
   Button(living, "GoToMakeUpRoom", "art/ui/button_makeup", {0, 130, 110, 118}, [&l] { l.GoToMakeUpRoom(); });
   l.activateSpinButton = Button(living, "activateSpinButton", "art/ui/button_wheel", {0, 260, 110, 118}, nullptr);
-  l.spinTimer = Label(living, "spinTimer", "", {-30, 378, 170, 40}, 26, kInk, engine::TextAnchor::MiddleCenter, true);
-  l.spinTimer->gameObject()->SetActive(false);
+  // The wheel's cool-down on a paper pill: bare, its ink ran over the television's outline below the button
+  // (and over a dark wall), and it reached the screen's edge.
+  auto* pill = Sliced(living, "spinTimerPill", "art/ui/currency_frame", {-1, 380, 112, 44}, 40, 40, 0, 0);
+  pill->raycastTarget = false;
+  l.spinTimer = Label(pill->gameObject(), "spinTimer", "", {0, 0, 112, 37}, 18, kInk, engine::TextAnchor::MiddleCenter, true);
+  l.spinTimerPill = pill->gameObject();
+  l.spinTimerPill->SetActive(false);
   l.livingRoomMenu = living;
 
   l.kitchenMenu = Rect(canvas, "kitchenMenu", {600, 170, 110, 500});

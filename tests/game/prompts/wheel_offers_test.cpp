@@ -1,12 +1,20 @@
 // The wheel button, the wheel panel and the gift balloon, with the prize wheel of the rewards module:
 // a spin from the wheel button starts the ten-hour cool-down, the balloon's spin leaves it alone.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/animator.hpp"
+#include "engine/render/font.hpp"
+#include "engine/render/window.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
 #include "game/core/DateTime.hpp"
 #include "game/core/S_TimeManager.hpp"
 #include "game/rewards/SpinWheel.hpp"
 #include "tests/game/prompts/prompts_fixture.hpp"
+#include "tests/support/contrast.hpp"
 
 using namespace petnook;
 using petnook::testing::PromptsTest;
@@ -99,6 +107,44 @@ TEST_F(WheelOffersTest, TheWheelButtonOpensThePanelAndClaimingStartsTheCooldown)
   EXPECT_EQ(l->newSpinMenu.get(), nullptr);
   EXPECT_TRUE(l->PetShown());
   EXPECT_EQ(harness->host()->calls.back().method, "ShowBanner");
+}
+
+// The cool-down under the wheel button as the player sees it: its words lie on one plain colour (bare, they
+// ran over the television's outline and whatever wall was chosen), read at 4.5:1 or better, and stay on
+// the screen (they reached its right edge).
+TEST_F(WheelOffersTest, TheCooldownReadsOnAPlainGroundInsideTheScreen) {
+  engine::SettingsStore::SetString("lastSpinTime", (DateTime::Now() + TimeSpan::FromHours(-1)).ToStoredText());
+  StartHouse();
+  harness->Seconds(1.5);
+  ASSERT_FALSE(LevelManagerScript::canSpin);
+  ASSERT_TRUE(l->spinTimer->gameObject()->activeInHierarchy());
+  ASSERT_FALSE(l->spinTimer->text.empty());
+  ASSERT_TRUE(engine::Window::Open({.headless = true}));
+  auto frame = [] {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    return engine::Window::Capture();
+  };
+  // Where the words are drawn: the laid-out line, centred in the label (screen pixels, bottom-left origin).
+  const engine::Rect label = engine::ui::RectTransform::Of(l->spinTimer->gameObject())->screenRect();
+  const engine::TextStyle style = l->spinTimer->StyleFor(label.size());
+  const engine::TextLayout line = engine::LayoutText(l->spinTimer->text, style);
+  const engine::Rect words{label.center().x - line.width / 2, label.center().y - line.height / 2, line.width, line.height};
+  const engine::Picture with = frame();
+  l->spinTimer->SetEnabled(false);
+  const engine::Picture ground = frame();
+  l->spinTimer->SetEnabled(true);
+  engine::Window::Close();
+  EXPECT_GE(words.xMin(), 4);
+  EXPECT_LE(words.xMax(), static_cast<float>(ground.width) - 4);
+  EXPECT_GE(testing_support::DrawnContrast(with, ground, words), 4.5);
+  // The ground under the digits' bodies (the middle of the line, where every glyph of "09:59:56" has ink):
+  // its most distinct colour against the first.
+  double spread = 1;
+  const engine::Color first = ground.GetPixel(static_cast<int>(words.xMin()), static_cast<int>(words.center().y));
+  for (int y = static_cast<int>(words.center().y - 0.3f * words.height); y < static_cast<int>(words.center().y + 0.3f * words.height); ++y)
+    for (int x = static_cast<int>(std::ceil(words.xMin())); x < static_cast<int>(words.xMax()); ++x)
+      spread = std::max(spread, testing_support::ContrastRatio(ground.GetPixel(x, y), first));
+  EXPECT_LT(spread, 1.2) << "the ground under the words is not one colour";
 }
 
 TEST_F(WheelOffersTest, ABalloonSpinLeavesTheCooldownAlone) {
