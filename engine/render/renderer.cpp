@@ -916,7 +916,7 @@ constexpr size_t kMaxPieces = 128;
 constexpr float kMinUnblendedArea = 64 * 64;
 // Each quad costs the frame about as much as this many output pixels drawn (set up, then sorted into the
 // GPU's tiles: many small pieces cost a software GPU more than the pixels they leave out).
-constexpr float kPiecePixels = 64;
+constexpr float kPiecePixels = 32;
 
 // Whether drawing `pieces` quads covering `piecesArea` in place of one covering `wholeArea` pays: what they
 // leave out (empty tiles, what nearer pictures hide) must make up for each quad they add.
