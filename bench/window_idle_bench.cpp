@@ -3,8 +3,9 @@
 //
 //   BM_MainSceneIdleInWindow  the loading scene, then the main scene idling for 20 s: frames drawn, screens
 //                             of pixels per drawn frame, CPU of the process (all threads) per wall second,
-//                             the longest frame from the main scene's opening on, the frames left
-//                             undrawn while their pictures got ready, resident memory.
+//                             the longest frame from the main scene's opening on (and within its first
+//                             second), the frames left undrawn while their pictures got ready, resident
+//                             memory.
 //   BM_RandomPlayInWindow     PETNOOK_PLAY_MINUTES (default 10) minutes of game time of random taps through
 //                             the rooms and popups, frames back to back: resident memory at the end and its
 //                             peak, the C heap in use and kept free at the end. PETNOOK_PLAY_TRACE=1 prints
@@ -72,6 +73,9 @@ static void BM_MainSceneIdleInWindow(benchmark::State& state) {
     engine::Window::RunUntil(mainSceneActive);
     engine::Window::ResetStats();
     const double wall0 = wallSeconds(), cpu0 = processCpuSeconds();
+    // The house's opening (its first second) apart from the idling after it.
+    engine::Window::RunUntil([&] { return wallSeconds() - wall0 >= 1.0; });
+    const double openingLongest = engine::Window::stats().longestFrameSeconds;
     engine::Window::RunUntil([&] { return wallSeconds() - wall0 >= 20.0; });
     const double wall = wallSeconds() - wall0, cpu = processCpuSeconds() - cpu0;
     const auto& s = engine::Window::stats();
@@ -82,6 +86,7 @@ static void BM_MainSceneIdleInWindow(benchmark::State& state) {
     state.counters["screens_per_frame"] = s.framesDrawn > 0 ? s.pixelsDrawn / screen / static_cast<double>(s.framesDrawn) : 0;
     state.counters["cpu_pct_of_core"] = 100.0 * cpu / wall;
     state.counters["longest_frame_ms"] = 1000.0 * s.longestFrameSeconds;
+    state.counters["opening_longest_frame_ms"] = 1000.0 * openingLongest;
     state.counters["frames_awaiting_pictures"] = static_cast<double>(s.framesAwaitingPictures);
     state.counters["rss_mb"] = residentMegabytes();
     state.counters["picture_mb"] = static_cast<double>(engine::Window::renderer()->pictureBytes()) / (1024.0 * 1024.0);
