@@ -4,7 +4,6 @@
 #include "engine/core/log.hpp"
 #include "game/core/AudioManager.hpp"
 #include "engine/render/window.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/S_SleepManager.hpp"
@@ -12,6 +11,7 @@
 #include "game/rooms/RoyalSparkles.hpp"
 #include "tests/scenes/rooms_fixture.hpp"
 #include "tests/support/contrast.hpp"
+#include "tests/support/drawn_frame.hpp"
 
 using namespace petnook;
 using petnook::testing::RoomsTest;
@@ -118,10 +118,7 @@ TEST_F(FurnishingTest, CategoryButtonsShowTheEquippedEntrysButtonPicture) {
 TEST_F(FurnishingTest, CategoryButtonsAreOutlinedBoldlyOnTheirTiles) {
   Start();
   ASSERT_TRUE(engine::Window::Open({.headless = true}));
-  auto frame = [] {
-    engine::ui::Canvas::ForceUpdateCanvases();
-    return engine::Window::Capture();
-  };
+  const auto frame = &testing_support::DrawnFrame;
   using L = LevelManagerScript;
   const std::pair<C, void (L::*)()> buttons[] = {
       {C::LivingroomWall, &L::GoToLivingRoom}, {C::LivingroomCarpet, &L::GoToLivingRoom}, {C::LivingroomChair, &L::GoToLivingRoom},

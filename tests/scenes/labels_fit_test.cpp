@@ -15,6 +15,7 @@
 #include "engine/render/font.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/JsonParserScript.hpp"
@@ -35,8 +36,8 @@ using engine::Rect;
 namespace {
 
 // Room left between the text and the edge of the picture under it: the rim of a button or a panel (a 4 px
-// outline) and a little air.
-constexpr float kRimX = 6, kRimY = 4;
+// outline) and a little air; beside a wide button's half-round ends, more (words 4 px from them touched).
+constexpr float kRimX = 6, kRimY = 4, kRoundEndX = 12;
 // Air between a text and a button beside it.
 constexpr float kGap = 4;
 
@@ -148,7 +149,10 @@ class LabelsFitTest : public petnook::testing::HouseTest {
       const auto* g = up->gameObject()->GetComponent<engine::ui::Graphic>();
       if (!g || dynamic_cast<const engine::ui::Text*>(g)) continue;
       const Rect face = up->rect();
-      const Rect clear{face.x + kRimX, face.y + kRimY, face.width - 2 * kRimX, face.height - 2 * kRimY};
+      // A wide button's ends are half circles: beside them a text needs more room than beside a straight rim.
+      const auto* img = dynamic_cast<const engine::ui::Image*>(g);
+      const float rimX = img && img->sprite && img->sprite->name.ends_with("_wide") ? kRoundEndX : kRimX;
+      const Rect clear{face.x + rimX, face.y + kRimY, face.width - 2 * rimX, face.height - 2 * kRimY};
       if (!Inside(InAncestor(rt, up, text), clear)) out << name << " touches the rim of " << up->gameObject()->name << "\n";
       break;
     }

@@ -34,7 +34,8 @@ GameObject* Card(GameObject* parent, float w, float h, float dy, const std::stri
 engine::ui::Button* WideButton(GameObject* parent, const std::string& name, const std::string& colour, const std::string& text,
                                Box box, std::function<void()> onClick) {
   auto* b = Button(parent, name, "art/ui/button_" + colour + "_wide", box, std::move(onClick));
-  Translated(Label(b->gameObject(), "Text", text, {0, 0, box.w, box.h - 12}, 34, kWhite, TextAnchor::MiddleCenter, true));
+  // 12 px clear of the face's half-round ends, which curve in beside the words: a long word shrinks.
+  Translated(Label(b->gameObject(), "Text", text, {12, 0, box.w - 24, box.h - 12}, 34, kWhite, TextAnchor::MiddleCenter, true));
   return b;
 }
 
@@ -118,7 +119,7 @@ void buildSecondChance(GameObject* canvas, MiniGameFrame& f) {
                    TextAnchor::MiddleCenter, false));
   auto* go = Button(c, "Continue", "art/ui/button_green_wide", {140, 200, 240, 100}, clicked(f, &MiniGameFrame::Continue));
   Picture(go->gameObject(), "Icon", "art/ui/icon_video", {16, 10, 68, 68});
-  Translated(Label(go->gameObject(), "Text", "GO ON", {76, 0, 160, 88}, 32, kWhite, TextAnchor::MiddleCenter, true));
+  Translated(Label(go->gameObject(), "Text", "GO ON", {76, 0, 152, 88}, 32, kWhite, TextAnchor::MiddleCenter, true));
   f.secondChanceFill = Bar(c, "secondChanceFill", "art/ui/bar_frame", "art/ui/bar_fill_orange", {50, 340, 420, 56}, {8, 8, 404, 40});
   f.secondChanceMenu = menu;
 }

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/render/window.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/JsonParserScript.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
 #include "scenes/minigames/minigame_table.hpp"
 #include "tests/game/minigames/minigame_fixture.hpp"
+#include "tests/support/drawn_frame.hpp"
 
 using namespace petnook;
 using petnook::testing::MiniGameTest;
@@ -61,10 +61,7 @@ TEST_F(HubTest, TheButtonsComeInOneAfterAnother) {
 TEST_F(HubTest, EveryPictureStaysOnItsTilesSkyPanelWhileItSways) {
   OpenHub();
   ASSERT_TRUE(engine::Window::Open({.headless = true}));
-  auto frame = [] {
-    engine::ui::Canvas::ForceUpdateCanvases();
-    return engine::Window::Capture();
-  };
+  const auto frame = &testing_support::DrawnFrame;
   // The tile picture's sky panel (game/minigames/hub/art.py): a rectangle with round corners of 20 px and a
   // 3 px border, in tile pixels from the top left; a pixel may reach its border's outer edge.
   constexpr float kX = 17 - 1.5f, kY = 13 - 1.5f, kW = 178 + 3, kH = 124 + 3, kR = 20 + 1.5f;

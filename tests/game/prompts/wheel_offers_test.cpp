@@ -6,7 +6,6 @@
 #include "engine/anim/animator.hpp"
 #include "engine/render/font.hpp"
 #include "engine/render/window.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "game/core/CoinAndLevelManager.hpp"
@@ -15,6 +14,7 @@
 #include "game/rewards/SpinWheel.hpp"
 #include "tests/game/prompts/prompts_fixture.hpp"
 #include "tests/support/contrast.hpp"
+#include "tests/support/drawn_frame.hpp"
 
 using namespace petnook;
 using petnook::testing::PromptsTest;
@@ -120,10 +120,7 @@ TEST_F(WheelOffersTest, TheCooldownReadsOnAPlainGroundInsideTheScreen) {
   ASSERT_TRUE(l->spinTimer->gameObject()->activeInHierarchy());
   ASSERT_FALSE(l->spinTimer->text.empty());
   ASSERT_TRUE(engine::Window::Open({.headless = true}));
-  auto frame = [] {
-    engine::ui::Canvas::ForceUpdateCanvases();
-    return engine::Window::Capture();
-  };
+  const auto frame = &testing_support::DrawnFrame;
   // Where the words are drawn: the laid-out line, centred in the label (screen pixels, bottom-left origin).
   const engine::Rect label = engine::ui::RectTransform::Of(l->spinTimer->gameObject())->screenRect();
   const engine::TextStyle style = l->spinTimer->StyleFor(label.size());
