@@ -8,12 +8,15 @@
 //                             memory.
 //   BM_RandomPlayInWindow     PETNOOK_PLAY_MINUTES (default 10) minutes of game time of random taps through
 //                             the rooms and popups, frames back to back: resident memory at the end and its
-//                             peak.
+//                             peak, the C heap in use and kept free at the end. PETNOOK_PLAY_TRACE=1 prints
+//                             where the memory is every 10 s of play (scene, pictures, C heap).
 // PETNOOK_BENCH_HOST=1 plays with the desktop host (its start-up ad open over the house) instead.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <malloc.h>
+#include <cstdio>
 #include <random>
 
 #include "engine/audio/audio_system.hpp"
@@ -92,11 +95,26 @@ static void BM_MainSceneIdleInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneIdleInWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// One line of PETNOOK_PLAY_TRACE: where the memory is at this point of the play.
+static void traceMemory(int frame) {
+  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  std::fprintf(stderr, "play frame %d: scene %d, rss %.1f MB, pictures %.1f MB", frame, scene ? scene->buildIndex() : -1,
+               residentMegabytes(), static_cast<double>(engine::Window::renderer()->pictureBytes()) / (1024.0 * 1024.0));
+#ifdef __GLIBC__
+  const struct mallinfo2 heap = mallinfo2();
+  std::fprintf(stderr, ", C heap in use %.1f MB (%.1f MB of it mapped blocks), kept free %.1f MB",
+               static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), static_cast<double>(heap.hblkhd) / (1024.0 * 1024.0),
+               static_cast<double>(heap.fordblks) / (1024.0 * 1024.0));
+#endif
+  std::fprintf(stderr, "\n");
+}
+
 static void BM_RandomPlayInWindow(benchmark::State& state) {
   Display display;
   if (!startGame(state, display)) return;
   const char* env = std::getenv("PETNOOK_PLAY_MINUTES");
   const double minutes = env && std::atof(env) > 0 ? std::atof(env) : 10.0;
+  const bool trace = std::getenv("PETNOOK_PLAY_TRACE") != nullptr;
   std::mt19937 random(13);
   for (auto _ : state) {
     engine::Window::RunUntil(mainSceneActive);
@@ -136,9 +154,15 @@ static void BM_RandomPlayInWindow(benchmark::State& state) {
         away = 0;
       }
       if (f % 600 == 0) peak = std::max(peak, residentMegabytes());
+      if (f % 600 == 0 && trace) traceMemory(f);
     }
     state.counters["rss_mb"] = residentMegabytes();
     state.counters["rss_peak_mb"] = std::max(peak, residentMegabytes());
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters["heap_used_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+    state.counters["heap_kept_free_mb"] = static_cast<double>(heap.fordblks) / (1024.0 * 1024.0);
+#endif
     state.counters["picture_mb"] = static_cast<double>(engine::Window::renderer()->pictureBytes()) / (1024.0 * 1024.0);
     state.counters["minutes"] = minutes;
   }

@@ -94,6 +94,17 @@ constexpr size_t kOwnPictureBudget = 6u << 20;
 constexpr uint64_t kRecentlyDrawnMs = 2000;
 constexpr uint64_t kUnreadPixelsMs = 30000;
 constexpr uint64_t kUnusedFaceMs = 30000;
+// Pictures of their own this large or more keep a smaller copy while drawn at half their size or less.
+constexpr int kShrinkableTexels = 256 * 256;
+constexpr int kMostHalvings = 3;
+
+// Screen pixels per texel a draw of `texels` (a part of a picture) into `rect` shows: the larger of the two
+// axes, as the one that needs most detail.
+float drawnScale(const Rect& rect, float texelsW, float texelsH, const Affine2D& xf, float outputScale) {
+  if (texelsW <= 0 || texelsH <= 0) return 1;
+  const float sx = std::hypot(xf.a, xf.b), sy = std::hypot(xf.c, xf.d);
+  return outputScale * std::max(std::fabs(rect.width) * sx / texelsW, std::fabs(rect.height) * sy / texelsH);
+}
 }  // namespace
 
 struct Renderer::Impl {
@@ -161,7 +172,8 @@ struct Renderer::Impl {
   }
   bool AddPage(SDL_Renderer* r) {
     Page pg;
-    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    // A target, so that pictures still shown can move into it from pages let go (see Compact).
+    pg.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kPageSize, kPageSize);
     if (!pg.tex) return false;
     Touched(pg.tex);
     SDL_SetTextureBlendMode(pg.tex, SDL_BLENDMODE_BLEND);
@@ -191,6 +203,148 @@ struct Renderer::Impl {
     });
     pg.packer = PicturePacker(index == 0);
     Touched(pg.tex);
+  }
+
+  // Pages whose pictures drawn lately fill less than half of them: what is still drawn from them moves,
+  // GPU to GPU, into the room left in the other pages or into as few fresh ones as it fills, and the rest
+  // goes (the first page keeps its text band and takes new pictures again). A room's small pictures share
+  // pages with the pet's and the buttons', which are drawn everywhere: without this, a page would stay as
+  // long as one of its pictures is shown. Done only when it saves a page, or frees the first one's room
+  // without a page more. True when it was done.
+  bool Compact(SDL_Renderer* r) {
+    struct Move {
+      std::shared_ptr<Texture> t;
+      size_t to;  // into `into`
+      int x, y;
+    };
+    std::vector<size_t> sparse, dense;
+    std::vector<Move> moves;
+    for (size_t i = 0; i < pages.size(); ++i) {
+      std::vector<Move> live;
+      double area = 0;
+      for (const auto& w : resident)
+        if (auto t = w.lock(); t && t->gpu_ == pages[i].tex && t->atlasX_ >= 0 && t->lastDrawnMs_ + kUnusedPictureMs > nowMs) {
+          area += static_cast<double>(t->width_ + 2) * (t->height_ + 2);
+          live.push_back({std::move(t), 0, 0, 0});
+        }
+      if (area >= 0.5 * kPageSize * (i == 0 ? kPageSize - kTextBand : kPageSize)) {
+        dense.push_back(i);
+        continue;
+      }
+      sparse.push_back(i);
+      for (auto& m : live) moves.push_back(std::move(m));
+    }
+    if (sparse.empty()) return false;
+    // Where each goes is worked out before anything moves; tallest first packs tightest.
+    std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.t->height_ > b.t->height_; });
+    std::vector<render_internal::SkylinePacker> into;
+    for (size_t i : dense) into.push_back(pages[i].packer);
+    for (auto& m : moves) {
+      m.to = into.size();
+      for (size_t p = 0; p < into.size() && m.to == into.size(); ++p)
+        if (into[p].Insert(m.t->width_ + 2, m.t->height_ + 2, m.x, m.y)) m.to = p;
+      if (m.to == into.size()) {
+        into.push_back(PicturePacker(false));
+        into.back().Insert(m.t->width_ + 2, m.t->height_ + 2, m.x, m.y);
+      }
+    }
+    const size_t freshPages = into.size() - dense.size();
+    const size_t pagesGoing = sparse.size() - (sparse.front() == 0 ? 1 : 0);
+    if (freshPages >= pagesGoing && !(freshPages == 0 && sparse.front() == 0)) return false;
+    std::vector<SDL_Texture*> targets;
+    for (size_t i : dense) targets.push_back(pages[i].tex);
+    for (size_t p = 0; p < freshPages; ++p) {
+      SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kPageSize, kPageSize);
+      if (!tex) {
+        for (size_t made = dense.size(); made < targets.size(); ++made) SDL_DestroyTexture(targets[made]);
+        return false;
+      }
+      targets.push_back(tex);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    for (size_t p = 0; p < targets.size(); ++p) {
+      SDL_SetRenderTarget(r, targets[p]);
+      SDL_RenderSetClipRect(r, nullptr);
+      if (p >= dense.size()) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+      }
+      for (const auto& m : moves) {
+        if (m.to != p) continue;
+        // The picture with its one-texel frame, copied texel for texel.
+        SDL_Texture* from = m.t->gpu_;
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        const SDL_Rect src{m.t->atlasX_ - 1, m.t->atlasY_ - 1, m.t->width_ + 2, m.t->height_ + 2};
+        const SDL_Rect dst{m.x, m.y, m.t->width_ + 2, m.t->height_ + 2};
+        SDL_RenderCopy(r, from, &src, &dst);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+      }
+    }
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    for (size_t p = 0; p < targets.size(); ++p) {
+      SDL_SetTextureBlendMode(targets[p], SDL_BLENDMODE_BLEND);
+      Touched(targets[p]);
+    }
+    for (const auto& m : moves) {
+      m.t->gpu_ = targets[m.to];
+      m.t->atlasX_ = m.x + 1;
+      m.t->atlasY_ = m.y + 1;
+    }
+    for (size_t p = 0; p < dense.size(); ++p) pages[dense[p]].packer = into[p];
+    // What stays behind in the sparse pages goes with them (from the last, so the indices hold).
+    for (auto it = sparse.rbegin(); it != sparse.rend(); ++it) {
+      StartOver(*it);
+      if (*it == 0) continue;
+      Destroy(pages[*it].tex);
+      pages.erase(pages.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    for (size_t p = dense.size(); p < targets.size(); ++p) {
+      Page pg;
+      pg.tex = targets[p];
+      pg.packer = into[p];
+      pages.push_back(pg);
+    }
+    return true;
+  }
+
+  // Pictures of their own drawn at half their size or less since the last look keep a copy that much
+  // smaller, made on the GPU by halving (each halving averages four texels). True when one was made.
+  bool Shrink(SDL_Renderer* r, uint64_t rendererId) {
+    bool shrunk = false;
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    for (const auto& w : resident) {
+      const auto t = w.lock();
+      if (!t || !t->gpu_ || t->gpuRenderer_ != rendererId || t->atlasX_ >= 0) continue;
+      const float scale = std::exchange(t->drawnScale_, 0.0f);
+      if (t->sourcePath_.empty() || scale <= 0 || scale > 0.5f || t->width_ * t->height_ < kShrinkableTexels) continue;
+      int halvings = 1;
+      while (halvings < kMostHalvings && scale * static_cast<float>(2 << halvings) <= 1.0f) ++halvings;
+      if (halvings <= t->gpuShift_) continue;
+      SDL_Texture* from = t->gpu_;
+      for (int h = t->gpuShift_ + 1; h <= halvings; ++h) {
+        const int w2 = (t->width_ + (1 << h) - 1) >> h, h2 = (t->height_ + (1 << h) - 1) >> h;
+        SDL_Texture* half = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w2, h2);
+        if (!half) break;
+        SDL_SetRenderTarget(r, half);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
+        SDL_RenderCopy(r, from, nullptr, nullptr);
+        if (from != t->gpu_) SDL_DestroyTexture(from);
+        from = half;
+        t->gpuShift_ = h;
+      }
+      if (from == t->gpu_) continue;
+      Destroy(t->gpu_);
+      t->gpu_ = from;
+      SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+      Touched(from);
+      shrunk = true;
+    }
+    SDL_SetRenderTarget(r, target);
+    return shrunk;
   }
 
   // Frames composed in `retained` and copied to the window: a frame draws again only where its draws
@@ -1057,6 +1211,8 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
   }
   Impl::Command c{tex, base, firstIndex, static_cast<int>(im.indices.size()) - firstIndex, im.ClipIndex(), false,
                   static_cast<int>(im.parts.size()), 0};
+  // A small copy's texels blend what the picture's tiles keep apart: it is drawn whole.
+  if (source && source->gpuShift_ > 0) source = nullptr;
   c.opaque = !tex && std::all_of(im.verts.begin() + base, im.verts.end(), [](const SDL_Vertex& sv) { return sv.color.a == 255; });
   // SDL's software renderer copies each quad to whole pixels: pieces of one would show their seams. It draws
   // everything whole (tests compare its pixels; nobody plays on it).
@@ -1145,7 +1301,7 @@ bool Renderer::Prepare(const Texture& texture) {
 
 bool Renderer::IsPrepared(const Texture& t) const { return t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_; }
 
-SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
+SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map, float drawnScale) {
   auto& t = const_cast<Texture&>(tc);
   auto mapFor = [&] {
     if (t.atlasX_ >= 0) {
@@ -1155,14 +1311,25 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
       map = {};
     }
   };
-  if (IsPrepared(t)) {
+  // A small copy serves draws that show no more of it than it has.
+  if (IsPrepared(t) && (t.gpuShift_ == 0 || drawnScale * static_cast<float>(1 << t.gpuShift_) <= 1.0f)) {
     t.lastDrawnMs_ = impl_->nowMs;
+    t.drawnScale_ = std::max(t.drawnScale_, drawnScale);
     mapFor();
     return t.gpu_;
   }
   if (impl_->collecting) {
     if (std::find(impl_->pending.begin(), impl_->pending.end(), &t) == impl_->pending.end()) impl_->pending.push_back(&t);
     return nullptr;
+  }
+  if (t.gpu_ && t.gpuRenderer_ == id_ && t.gpuShift_ > 0) {
+    // Drawn larger than its small copy shows well: the picture itself again (what is batched drew the copy).
+    Flush();
+    impl_->Destroy(t.gpu_);
+    t.gpu_ = nullptr;
+    t.gpuVersion_ = 0;
+    t.gpuShift_ = 0;
+    std::erase_if(impl_->resident, [&](const std::weak_ptr<Texture>& w) { return w.lock().get() == &t; });
   }
   if (t.gpu_ && t.gpuRenderer_ != id_) {
     // Made for another renderer: its own texture goes (if that renderer still lives), a page slot is left.
@@ -1232,6 +1399,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map) {
   }
   t.gpuVersion_ = t.version_;
   t.lastDrawnMs_ = impl_->nowMs;
+  t.drawnScale_ = drawnScale;
   if (fresh) impl_->resident.push_back(t.weak_from_this());
   t.ReleasePixelsBackedByFile();
   mapFor();
@@ -1273,6 +1441,8 @@ void Renderer::DropUnusedPictures() {
     im.pages.erase(im.pages.begin() + static_cast<std::ptrdiff_t>(i));
     released = true;
   }
+  released |= im.Compact(sdl_);
+  if (backend_ == RenderBackend::Accelerated) released |= im.Shrink(sdl_, id_);
   // A room just left was still drawn when the next one's pictures came: now it can make room.
   const size_t before = im.resident.size();
   KeepOwnPicturesWithinBudget(0);
@@ -1289,7 +1459,7 @@ void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
   std::vector<std::shared_ptr<Texture>> own;
   for (const auto& w : im.resident)
     if (auto t = w.lock(); t && t->gpu_ && t->gpuRenderer_ == id_ && t->atlasX_ < 0) {
-      bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+      bytes += static_cast<size_t>(t->gpuWidth()) * t->gpuHeight() * 4;
       own.push_back(std::move(t));
     }
   if (bytes <= kOwnPictureBudget) return;
@@ -1297,7 +1467,7 @@ void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
   for (const auto& t : own) {
     // What was drawn lately is likely on screen (and this frame's geometry may use it).
     if (bytes <= kOwnPictureBudget || t->lastDrawnMs_ + kRecentlyDrawnMs > im.nowMs) break;
-    bytes -= static_cast<size_t>(t->width_) * t->height_ * 4;
+    bytes -= static_cast<size_t>(t->gpuWidth()) * t->gpuHeight() * 4;
     im.Destroy(t->gpu_);
     t->gpu_ = nullptr;
     t->gpuVersion_ = 0;
@@ -1314,7 +1484,7 @@ size_t Renderer::pictureBytes() const {
   size_t bytes = 0;
   bytes += impl_->pages.size() * kPageSize * kPageSize * 4;
   for (const auto& w : impl_->resident)
-    if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0) bytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+    if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0) bytes += static_cast<size_t>(t->gpuWidth()) * t->gpuHeight() * 4;
   return bytes;
 }
 
@@ -1334,7 +1504,8 @@ void Renderer::FillRect(const Rect& r, Color color, const Affine2D& xf) {
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& r, Color color, Rect uv, const Affine2D& xf) {
   UvMap map;
-  SDL_Texture* tex = Upload(texture, map);
+  SDL_Texture* tex = Upload(texture, map, drawnScale(r, std::fabs(uv.width) * static_cast<float>(texture.width()),
+                                                     std::fabs(uv.height) * static_cast<float>(texture.height()), xf, scale_));
   if (!tex) return;
   const Vertex v[4] = {{xf.Apply({r.x, r.y}), color, {uv.x, uv.y}},
                        {xf.Apply({r.xMax(), r.y}), color, {uv.xMax(), uv.y}},
@@ -1349,7 +1520,10 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, const SpriteDraw&
     return;
   }
   UvMap map;
-  SDL_Texture* tex = Upload(*sprite.texture, map);
+  const bool slicedDraw = o.sliced && sprite.border.any();
+  SDL_Texture* tex = Upload(*sprite.texture, map, slicedDraw ? 1.0f : drawnScale(r, sprite.rect.width * std::fabs(o.uv.width),
+                                                                              sprite.rect.height * std::fabs(o.uv.height),
+                                                                              o.transform, scale_));
   if (!tex) return;
   // Positions and sprite-space UVs (0..1 within sprite.rect) along each axis: 2 stops plain, 4 sliced.
   float xs[4], ys[4], us[4], vs[4];

@@ -215,7 +215,8 @@ class Renderer {
   // out, its opaque part hides what is behind); `solid`: an untextured fill.
   void Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, int ni, const UvMap& map,
             const Texture* source = nullptr, bool solid = false);
-  SDL_Texture* Upload(const Texture& t, UvMap& map);
+  // `drawnScale`: screen pixels per texel the draw shows it at (1 when not known).
+  SDL_Texture* Upload(const Texture& t, UvMap& map, float drawnScale = 1);
   // One rendered line of text, in the text page or (too large for it) in a texture of its own.
   struct TextLineSlot {
     SDL_Texture* tex = nullptr;

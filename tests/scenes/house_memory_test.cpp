@@ -63,9 +63,13 @@ TEST_F(HouseTest, PicturesOfARoomLeftAreLetGoAndComeBackDrawnTheSame) {
   l->GoToKitchen();
   drawFor(40);
   const auto kitchen = picturesUnder(l->kitchenHolder);
-  int letGo = 0;
-  for (const auto* t : shown) letGo += !kitchen.count(t) && !renderer->holdsPicture(*t);
-  EXPECT_GE(letGo, 2) << "the living room's background and wall are let go";
+  // Small pictures share pages with the pet's and the buttons', drawn in every room: those still drawn
+  // move together and the room's own go with their pages.
+  int smallLetGo = 0, largeLetGo = 0;
+  for (const auto* t : shown)
+    if (!kitchen.count(t) && !renderer->holdsPicture(*t)) ++(std::max(t->width(), t->height()) <= 512 ? smallLetGo : largeLetGo);
+  EXPECT_GT(smallLetGo, 0) << "the living room's small pictures are let go";
+  EXPECT_GE(largeLetGo, 2) << "the living room's background and wall are let go";
 
   l->GoToLivingRoom();
   drawFor(1);

@@ -1,6 +1,7 @@
 // Pictures on the GPU renderer come and go with what is drawn: a page of packed pictures nothing was drawn
-// from for a while goes, its pictures sent again (and drawn the same) when shown again, and a full page
-// never starts over while what it holds is on screen.
+// from for a while goes, its pictures sent again (and drawn the same) when shown again; the few still shown
+// from pages of pictures no longer shown move together; a full page never starts over while what it holds
+// is on screen; and a large picture drawn only small keeps a small copy.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.hpp"
@@ -91,6 +92,61 @@ TEST_F(PictureResidency, AFullPageDoesNotStartOverWhileWhatItHoldsIsOnScreen) {
   for (const auto& t : few) EXPECT_TRUE(renderer->holdsPicture(*t));
   // And all of them again: the pictures sent again are drawn as before.
   Show(all);
+  EXPECT_EQ(Differing(renderer->Capture(false), whole), 0u);
+}
+
+TEST_F(PictureResidency, PicturesStillShownFromPagesOfOnesNoLongerShownMoveTogetherAndDrawTheSame) {
+  // Two pages of four, and a first page of two.
+  std::vector<std::shared_ptr<Texture>> all;
+  for (int i = 0; i < 10; ++i) all.push_back(Numbered(i));
+  Show(all);
+  const size_t threePages = renderer->pictureBytes();
+  // One picture of each of the two pages stays on screen: a page of their own is enough for both.
+  const std::vector<std::shared_ptr<Texture>> still{all[0], all[2], all[6]};
+  Show(still);
+  const engine::Picture before = renderer->Capture(false);
+  Show(still, 30);
+  EXPECT_LT(renderer->pictureBytes(), threePages);
+  for (const auto& t : still) EXPECT_TRUE(renderer->holdsPicture(*t));
+  int letGo = 0;
+  for (const auto& t : all) letGo += !renderer->holdsPicture(*t);
+  EXPECT_EQ(letGo, static_cast<int>(all.size() - still.size())) << "every picture not shown";
+  EXPECT_EQ(Differing(renderer->Capture(false), before), 0u);
+  // Those let go come back as before.
+  Show(all);
+  for (const auto& t : all) EXPECT_TRUE(renderer->holdsPicture(*t));
+}
+
+TEST_F(PictureResidency, APictureDrawnSmallKeepsASmallCopyAndIsSentWholeWhenDrawnLarge) {
+  // 640x640: too large for a page, a picture of its own.
+  std::vector<uint32_t> rgba(640 * 640);
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 640; ++x)
+      rgba[static_cast<size_t>(y) * 640 + x] = 0xff800000u | static_cast<uint32_t>(x * 255 / 639) | (static_cast<uint32_t>(y * 255 / 639) << 8);
+  const auto big = Picture("big", std::move(rgba), 640, 640);
+  // Drawn at its own size (the frame shows a corner of it), then as a button's worth of it for a while.
+  float size = 640;
+  Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) { r.DrawTexture(*big, {0, 0, size, size}); });
+  auto drawFor = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.5) {
+      ASSERT_TRUE(renderer->RenderFrame());
+      Time::BeginFrame(0.5f);
+    }
+    ASSERT_TRUE(renderer->RenderFrame());
+  };
+  drawFor(0);
+  const engine::Picture whole = renderer->Capture(false);
+  const size_t full = renderer->pictureBytes();
+  size = 80;
+  drawFor(5);
+  EXPECT_TRUE(renderer->holdsPicture(*big));
+  EXPECT_LE(renderer->pictureBytes(), full / 32) << "an eighth of it each way is enough";
+  EXPECT_PIXEL(renderer->Capture(false), 40, 40, Color(0.5f, 0.5f, 0.5f, 1));
+
+  // Large again: the picture itself, drawn exactly as before.
+  size = 640;
+  drawFor(0);
+  EXPECT_GE(renderer->pictureBytes(), full);
   EXPECT_EQ(Differing(renderer->Capture(false), whole), 0u);
 }
 
