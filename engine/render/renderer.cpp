@@ -251,6 +251,13 @@ struct Renderer::Impl {
     const size_t freshPages = into.size() - dense.size();
     const size_t pagesGoing = sparse.size() - (sparse.front() == 0 ? 1 : 0);
     if (freshPages >= pagesGoing && !(freshPages == 0 && sparse.front() == 0)) return false;
+    // The first page alone, holding no picture (a screen of text and large pictures): nothing to move or
+    // free, and starting it over would only make every frame's text draw again.
+    if (pagesGoing == 0 && std::none_of(resident.begin(), resident.end(), [&](const std::weak_ptr<Texture>& w) {
+          const auto t = w.lock();
+          return t && t->gpu_ == pages[0].tex && t->atlasX_ >= 0;
+        }))
+      return false;
     std::vector<SDL_Texture*> targets;
     for (size_t i : dense) targets.push_back(pages[i].tex);
     for (size_t p = 0; p < freshPages; ++p) {
@@ -1337,6 +1344,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map, float drawnScale) {
     t.gpu_ = nullptr;
     t.atlasX_ = -1;
     t.gpuVersion_ = 0;
+    t.gpuShift_ = 0;
   }
   const bool fresh = !t.gpu_;
   if (!t.gpu_ && t.shareable_ && t.width_ <= kMaxPacked && t.height_ <= kMaxPacked) {
@@ -1425,6 +1433,7 @@ void Renderer::DropUnusedPictures() {
       im.Destroy(t->gpu_);
       t->gpu_ = nullptr;
       t->gpuVersion_ = 0;
+      t->gpuShift_ = 0;  // sent again whole, as it is
       it = im.resident.erase(it);
       released = true;
       continue;
@@ -1471,6 +1480,7 @@ void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
     im.Destroy(t->gpu_);
     t->gpu_ = nullptr;
     t->gpuVersion_ = 0;
+    t->gpuShift_ = 0;
   }
   std::erase_if(im.resident, [](const std::weak_ptr<Texture>& w) {
     const auto t = w.lock();
