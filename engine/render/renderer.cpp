@@ -1225,7 +1225,8 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
   // everything whole (tests compare its pixels; nobody plays on it).
   const bool cut = backend_ == RenderBackend::Accelerated;
   c.quad = cut && c.indices == 6 && isAxisAlignedQuad(&im.verts[static_cast<size_t>(base)], idx, nv, ni);
-  const float u0 = v[0].uv.x, u1 = v[1].uv.x, v0 = v[0].uv.y, v1 = v[3].uv.y;
+  // Corners 0, 1 and 3 of a quad; fewer than four corners (a lone triangle) have no parts to look for.
+  const float u0 = v[0].uv.x, u1 = nv > 1 ? v[1].uv.x : u0, v0 = v[0].uv.y, v1 = nv > 3 ? v[3].uv.y : v0;
   // A quad that shows one column or row of texels stretched has no parts to leave out.
   const bool hasParts = source && !source->cover_.empty() && u0 != u1 && v0 != v1;
   const auto at = fractionAlong;
