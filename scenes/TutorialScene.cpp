@@ -258,6 +258,7 @@ void buildExitMenu(GameObject* canvas, TutorialScript& t) {
 void buildToiletDoor(GameObject* canvas, TutorialScript& t) {
   GameObject* overlay = Rect(canvas, "toaletUI", {0, 0, 720, 1280});
   auto* door = Image(overlay, "Door", "art/rooms/toilet/overlay", {0, 0, 720, 1280});
+  house::WriteDoorSign(door->gameObject());
   ColorPanel(door->gameObject(), "Flash", Color(1, 1, 1, 0), {0, 0, 720, 1280})->raycastTarget = false;
   door->gameObject()->AddComponent<engine::Animator>()->SetController("animators/tutorial_toilet");
   t.toaletUI = overlay;

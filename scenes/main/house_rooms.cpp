@@ -14,6 +14,7 @@
 #include "game/core/LevelManagerScript.hpp"
 #include "game/core/TapTarget.hpp"
 #include "game/rooms/RoyalSparkles.hpp"
+#include "game/uikit/ui_build.hpp"
 
 namespace petnook::house {
 using engine::GameObject;
@@ -250,6 +251,12 @@ bool BuildRooms(LevelManagerScript& l) {
   }
   l.darknessObj = built->darkness;
   return true;
+}
+
+void WriteDoorSign(engine::GameObject* door) {
+  // Under the sleeping cat on the plaque, in the dark of the sign's pink (the art's pink read at 2.7:1).
+  build::Translated(build::Label(door, "Busy", "BUSY", {226, 456, 268, 44}, 40, engine::Color::Hex(0x963656),
+                                 engine::TextAnchor::MiddleCenter, true));
 }
 
 }  // namespace petnook::house

@@ -47,6 +47,10 @@ std::optional<BuiltRooms> BuildRoomHolders(const std::vector<std::string>& wante
 // Builds the six room holders (and the wardrobe room) and sets the controller's holders, pet positions,
 // darkness overlay and room pictures. Returns false (with a log line) when the layout can't be read.
 bool BuildRooms(LevelManagerScript& l);
+
+// The word on the toilet door's sign (art/rooms/toilet/overlay, laid over the screen as `door`): the art
+// leaves it to the game, so that the sign speaks the player's language.
+void WriteDoorSign(engine::GameObject* door);
 // The file stems of a furnishing slot's alternatives in catalogue order ("bathClassic", ...), by the slot's
 // renderer name; none when the layout has no such slot.
 std::vector<std::string> SlotStems(const std::string& renderer);

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.hpp"
 #include "game/core/LevelManagerScript.hpp"
 #include "game/uikit/ui_build.hpp"
+#include "scenes/main/house_rooms.hpp"
 
 namespace petnook::menus {
 using namespace build;
@@ -97,6 +98,7 @@ void BuildRoomMenus(GameObject* canvas, LevelManagerScript& l) {
   // The toilet overlay: a friendly closed door while the pet is busy.
   l.usingToaletTemplate = [](engine::Transform* parent) {
     auto* overlay = Image(parent ? parent->gameObject() : nullptr, "UsingToalet", "art/rooms/toilet/overlay", {0, 0, 720, 1280});
+    house::WriteDoorSign(overlay->gameObject());
     return overlay->gameObject();
   };
 

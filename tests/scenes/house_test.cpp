@@ -10,6 +10,7 @@
 #include "game/rewards/PopUpManagerScript.hpp"
 #include "game/core/S_SleepManager.hpp"
 #include "game/core/S_WCManager.hpp"
+#include "game/shell/TextManager.hpp"
 #include "tests/scenes/house_fixture.hpp"
 
 using namespace petnook;
@@ -135,6 +136,20 @@ TEST_F(HouseTest, ToiletAtHalfRunsThirtyOneTicksToSixtyPercentAndPays) {
   EXPECT_TRUE(l->character->activeSelf());
   harness->Seconds(2);
   EXPECT_FALSE(l->newUsingToaletObject);  // the overlay faded away
+}
+
+// The busy toilet's door says so in the player's language: the art leaves the sign's word to the game (it
+// once said "BUSY" to every player, drawn into the picture).
+TEST_F(HouseTest, TheBusyDoorSaysSoInThePlayersLanguage) {
+  ASSERT_TRUE(TextManager::LoadLanguage("local_de"));
+  TextManager::setLng = true;
+  StartHouse();
+  S_WCManager::currentWcLevel = 0.3f;
+  l->GoToToalet();
+  ASSERT_TRUE(l->newUsingToaletObject);
+  engine::Transform* word = l->newUsingToaletObject->transform()->Find("Busy");
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->gameObject()->GetComponent<engine::ui::Text>()->text, "BESETZT");
 }
 
 TEST_F(HouseTest, ToiletAtFiftyEightOrWhileBusyDoesNothing) {

@@ -272,14 +272,13 @@ def overlay():
     out += rect(dx + dw - 60, dy + 450, 28, 44, 10, P['goldDark'], 'ink', M)
     # a warm light under the door
     out += rect(dx + 20, dy + dh - 8, dw - 40, 12, 6, P['butter'])
-    # the sign: a sleepy cat on a round plaque with "BUSY"
+    # the sign: a sleepy cat on a round plaque; the game writes "BUSY" under it in the player's language
     sx, sy = w / 2, 420
     out += path(f'M{sx - 70} {sy - 96}L{sx} {sy - 160}L{sx + 70} {sy - 96}', None, 'ink', 5)
     out += circle(sx, sy - 160, 10, P['gold'], 'ink', M)
     out += rect(sx - 150, sy - 100, 300, 200, 40, P['paper'], 'ink', L)
     out += rect(sx - 134, sy - 84, 268, 168, 30, None, P['pink'], 5)
     out += g(cat_face(), transform=f'translate({sx} {sy - 14})')
-    out += text(sx, sy + 72, 'BUSY', 40, P['pinkDark'], extra='letter-spacing="4"')
     # floating z's and bubbles
     out += text(sx + 110, sy - 60, 'z', 34, P['purple'], 'white', 6) + text(sx + 140, sy - 96, 'z', 26,
                                                                              P['purple'], 'white', 5)
@@ -506,6 +505,6 @@ def shower_pieces():
         ('rooms/shower/toalet_BucketFront.svg', picture((160, 160), bucket(160, 160)),
          '160x160 bucket, collider "toalet_BucketFront"; rectangle (548, 636, 160, 160) on the tub rim, order 5.'),
         ('rooms/toilet/overlay.svg', picture((FRAME_W, 1280), overlay()),
-         '720x1280 toilet overlay (`newUsingToaletObject`): the closed door with a sleepy-cat "BUSY" sign; '
-         'stretched over the toilet menu while the pet is busy, faded by "wcFlashFade".'),
+         '720x1280 toilet overlay (`newUsingToaletObject`): the closed door with a sleepy-cat sign (the game '
+         'writes "BUSY" on it at (226, 456, 268, 44)); stretched over the toilet menu while the pet is busy, faded by "wcFlashFade".'),
     ]
