@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 
 namespace engine {
 namespace {
@@ -33,6 +34,8 @@ void AudioSource::Play() {
     return;
   }
   if (!clip || !clip->LoadAudioData()) return;
+  // A short sound may end before the audio system next looks at what plays: its play counts now.
+  clip->NotePlaying(Time::unscaledTime());
   main_.clip = clip;
   main_.position = std::clamp(pendingStart_, 0.0, static_cast<double>(clip->samples()));
   main_.gain = 1;
@@ -50,6 +53,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     return;
   }
   if (!oneShot->LoadAudioData()) return;
+  oneShot->NotePlaying(Time::unscaledTime());
   // Reuse finished slots so a busy source does not grow without end.
   for (auto& v : oneShots_)
     if (!v.active) {

@@ -251,6 +251,13 @@ struct Renderer::Impl {
     const size_t freshPages = into.size() - dense.size();
     const size_t pagesGoing = sparse.size() - (sparse.front() == 0 ? 1 : 0);
     if (freshPages >= pagesGoing && !(freshPages == 0 && sparse.front() == 0)) return false;
+    // The first page alone, holding no picture (a screen of text and large pictures): nothing to move or
+    // free, and starting it over would only make every frame's text draw again.
+    if (pagesGoing == 0 && std::none_of(resident.begin(), resident.end(), [&](const std::weak_ptr<Texture>& w) {
+          const auto t = w.lock();
+          return t && t->gpu_ == pages[0].tex && t->atlasX_ >= 0;
+        }))
+      return false;
     std::vector<SDL_Texture*> targets;
     for (size_t i : dense) targets.push_back(pages[i].tex);
     for (size_t p = 0; p < freshPages; ++p) {
@@ -1218,7 +1225,8 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
   // everything whole (tests compare its pixels; nobody plays on it).
   const bool cut = backend_ == RenderBackend::Accelerated;
   c.quad = cut && c.indices == 6 && isAxisAlignedQuad(&im.verts[static_cast<size_t>(base)], idx, nv, ni);
-  const float u0 = v[0].uv.x, u1 = v[1].uv.x, v0 = v[0].uv.y, v1 = v[3].uv.y;
+  // Corners 0, 1 and 3 of a quad; fewer than four corners (a lone triangle) have no parts to look for.
+  const float u0 = v[0].uv.x, u1 = nv > 1 ? v[1].uv.x : u0, v0 = v[0].uv.y, v1 = nv > 3 ? v[3].uv.y : v0;
   // A quad that shows one column or row of texels stretched has no parts to leave out.
   const bool hasParts = source && !source->cover_.empty() && u0 != u1 && v0 != v1;
   const auto at = fractionAlong;
@@ -1337,6 +1345,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map, float drawnScale) {
     t.gpu_ = nullptr;
     t.atlasX_ = -1;
     t.gpuVersion_ = 0;
+    t.gpuShift_ = 0;
   }
   const bool fresh = !t.gpu_;
   if (!t.gpu_ && t.shareable_ && t.width_ <= kMaxPacked && t.height_ <= kMaxPacked) {
@@ -1425,6 +1434,7 @@ void Renderer::DropUnusedPictures() {
       im.Destroy(t->gpu_);
       t->gpu_ = nullptr;
       t->gpuVersion_ = 0;
+      t->gpuShift_ = 0;  // sent again whole, as it is
       it = im.resident.erase(it);
       released = true;
       continue;
@@ -1471,6 +1481,7 @@ void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
     im.Destroy(t->gpu_);
     t->gpu_ = nullptr;
     t->gpuVersion_ = 0;
+    t->gpuShift_ = 0;
   }
   std::erase_if(im.resident, [](const std::weak_ptr<Texture>& w) {
     const auto t = w.lock();

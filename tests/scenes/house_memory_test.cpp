@@ -103,5 +103,21 @@ TEST_F(HouseTest, ASoundNotPlayedForAWhileGivesItsSamplesBackAndPlaysTheSameAgai
   EXPECT_TRUE(bank->effectsAsrc->isPlaying() || click->length() < 0.05f);
 }
 
+
+TEST_F(HouseTest, ASoundPlayedNowAndThenKeepsItsSamples) {
+  // A button's click every second and a half, each over long before the audio system next looks: it was
+  // played within the last 30 s all along, so it is never read again from its file.
+  StartHouse();
+  AudioManager* bank = AudioManager::Instance;
+  ASSERT_NE(bank, nullptr);
+  const engine::AudioClipPtr click = bank->defaultButtonClick;
+  ASSERT_NE(click, nullptr);
+  for (int i = 0; i < 40; ++i) {
+    bank->PlayClickSound();
+    harness->Seconds(1.5);
+    ASSERT_TRUE(click->loaded()) << "given back " << (i + 1) * 1.5 << " s after its first play";
+  }
+}
+
 }  // namespace
 }  // namespace petnook::testing

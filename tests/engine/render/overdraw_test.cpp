@@ -155,4 +155,21 @@ TEST_F(OverdrawOnGpu, AQuadShowingOneColumnOfTexelsStretchedIsDrawnWhole) {
   EXPECT_FALSE(Near(shot.GetPixel(140, 140), Color::black()));  // and turned
 }
 
+
+TEST_F(OverdrawOnGpu, ALoneTriangleOfAPictureIsDrawnFromItsThreeCorners) {
+  // Three corners only: a picture's parts are looked for on quads, and the triangle is read no further
+  // than its own corners (the sanitizer build catches a read past them).
+  const auto picture = Picture("triangle", std::vector<uint32_t>(64 * 64, 0xff336699u), 64, 64);
+  Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) {
+    const std::vector<Vertex> corners{{{20, 20}, Color::white(), {0, 0}}, {{180, 20}, Color::white(), {1, 0}},
+                                      {{20, 180}, Color::white(), {0, 1}}};
+    const std::vector<int> order{0, 1, 2};
+    r.DrawTriangles(picture.get(), corners, order);
+  });
+  ASSERT_TRUE(renderer->RenderFrame());
+  const engine::Picture shot = renderer->Capture(false);
+  EXPECT_TRUE(Near(shot.GetPixel(40, 100), Color::Hex(0x996633))) << Describe(shot.GetPixel(40, 100));
+  EXPECT_TRUE(Near(shot.GetPixel(170, 100), Color::black())) << Describe(shot.GetPixel(170, 100));
+}
+
 }  // namespace

@@ -43,6 +43,14 @@ class PictureResidency : public GpuPictureTest {
     } while (seconds > 0);
     ASSERT_TRUE(renderer->RenderFrame());
   }
+  // Draws the frame for `seconds`, a frame every half second, and once more.
+  void DrawFor(double seconds) {
+    for (double t = 0; t < seconds; t += 0.5) {
+      ASSERT_TRUE(renderer->RenderFrame());
+      Time::BeginFrame(0.5f);
+    }
+    ASSERT_TRUE(renderer->RenderFrame());
+  }
   static size_t Differing(const engine::Picture& a, const engine::Picture& b) {
     size_t n = a.pixels.size() == b.pixels.size() ? 0 : 1;
     for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) n += a.pixels[i] != b.pixels[i];
@@ -127,27 +135,72 @@ TEST_F(PictureResidency, APictureDrawnSmallKeepsASmallCopyAndIsSentWholeWhenDraw
   // Drawn at its own size (the frame shows a corner of it), then as a button's worth of it for a while.
   float size = 640;
   Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) { r.DrawTexture(*big, {0, 0, size, size}); });
-  auto drawFor = [&](double seconds) {
-    for (double t = 0; t < seconds; t += 0.5) {
-      ASSERT_TRUE(renderer->RenderFrame());
-      Time::BeginFrame(0.5f);
-    }
-    ASSERT_TRUE(renderer->RenderFrame());
-  };
-  drawFor(0);
+  DrawFor(0);
   const engine::Picture whole = renderer->Capture(false);
   const size_t full = renderer->pictureBytes();
   size = 80;
-  drawFor(5);
+  DrawFor(5);
   EXPECT_TRUE(renderer->holdsPicture(*big));
   EXPECT_LE(renderer->pictureBytes(), full / 32) << "an eighth of it each way is enough";
   EXPECT_PIXEL(renderer->Capture(false), 40, 40, Color(0.5f, 0.5f, 0.5f, 1));
 
   // Large again: the picture itself, drawn exactly as before.
   size = 640;
-  drawFor(0);
+  DrawFor(0);
   EXPECT_GE(renderer->pictureBytes(), full);
   EXPECT_EQ(Differing(renderer->Capture(false), whole), 0u);
+}
+
+
+TEST_F(PictureResidency, AFirstPageHoldingNoPicturesIsLeftAloneAndAnIdleFrameDrawsNothing) {
+  // A label and a picture, then the label alone: once the picture is let go, the page that holds the
+  // label has nothing to move or free, and the frames after draw nothing again.
+  renderer->SetRetainedFrames(true);
+  const auto picture = Numbered(1);
+  bool withPicture = true;
+  Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) {
+    r.DrawText("Idle", {10, 10, 180, 60}, {.size = 30}, Color::black());
+    if (withPicture) r.DrawTexture(*picture, {0, 100, 40, 40});
+  });
+  ASSERT_TRUE(renderer->RenderFrame());
+  withPicture = false;
+  for (double t = 0; t < 30; t += 0.5) {
+    Time::BeginFrame(0.5f);
+    ASSERT_TRUE(renderer->RenderFrame());
+  }
+  EXPECT_FALSE(renderer->holdsPicture(*picture));
+  int drawn = 0;
+  for (double t = 0; t < 10; t += 0.5) {
+    Time::BeginFrame(0.5f);
+    ASSERT_TRUE(renderer->RenderFrame());
+    drawn += !renderer->lastFrameStats().unchanged;
+  }
+  EXPECT_EQ(drawn, 0) << "frames drawn again though nothing changed";
+}
+
+TEST_F(PictureResidency, ASmallCopyLetGoComesBackWholeAndIsCountedWhole) {
+  std::vector<uint32_t> rgba(640 * 640, 0xff4080c0u);
+  const auto big = Picture("big", std::move(rgba), 640, 640);
+  float size = 640;
+  bool shown = true;
+  Renderer::AddOverlayPass("gpu", 10, [&](Renderer& r) {
+    if (shown) r.DrawTexture(*big, {0, 0, size, size});
+  });
+  DrawFor(0);
+  const size_t full = renderer->pictureBytes();
+  size = 80;
+  DrawFor(5);
+  ASSERT_LE(renderer->pictureBytes(), full / 32);
+  // Not shown for half a minute: let go. Shown again, it is sent whole, and counted so.
+  shown = false;
+  DrawFor(30);
+  ASSERT_FALSE(renderer->holdsPicture(*big));
+  shown = true;
+  DrawFor(0);
+  EXPECT_GE(renderer->pictureBytes(), full);
+  // Drawn small for a while again, it is halved again.
+  DrawFor(5);
+  EXPECT_LE(renderer->pictureBytes(), full / 32);
 }
 
 }  // namespace
