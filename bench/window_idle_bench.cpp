@@ -117,7 +117,7 @@ static void BM_RandomPlayInWindow(benchmark::State& state) {
   const double minutes = env && std::atof(env) > 0 ? std::atof(env) : 10.0;
   const char* traceEnv = std::getenv("PETNOOK_PLAY_TRACE");
   const bool trace = traceEnv != nullptr;
-  // PETNOOK_PLAY_TRACE=peaks also looks every 0.1 s of play and prints each new maximum, which the 10 s
+  // PETNOOK_PLAY_TRACE=peaks also looks every frame of play and prints each new maximum, which the 10 s
   // samples step over: the short moments that make the process's true peak.
   const bool tracePeaks = trace && std::string_view(traceEnv) == "peaks";
   double finePeak = 0;
@@ -161,11 +161,12 @@ static void BM_RandomPlayInWindow(benchmark::State& state) {
       }
       if (f % 600 == 0) peak = std::max(peak, residentMegabytes());
       if (f % 600 == 0 && trace) traceMemory(f);
-      if (tracePeaks && f % 6 == 0) {
+      if (tracePeaks) {
         const double rss = residentMegabytes();
         if (rss > finePeak + 0.5) {
           finePeak = rss;
           traceMemory(f, " new peak");
+          std::fprintf(stderr, "  pictures: %s\n", engine::Window::renderer()->describePictures().c_str());
         }
       }
     }

@@ -14,6 +14,7 @@
 #endif
 
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/letterbox.hpp"
@@ -166,6 +167,19 @@ struct Renderer::Impl {
   std::vector<std::weak_ptr<Texture>> resident;
   uint64_t nowMs = 0;       // at the frame's start
   uint64_t lastSweepMs = 0;
+  // The scene shown, and since when: a scene that replaced another draws none of what the one before
+  // drew until it draws it again, so the one before's pictures can make room for the new one's at once.
+  const Scene* scene = nullptr;
+  int sceneIndex = -1;
+  uint64_t sceneSinceMs = 0;
+  void NoteScene() {
+    const Scene* active = SceneManager::GetActiveScene();
+    const int index = active ? active->buildIndex() : -1;
+    if (active == scene && index == sceneIndex) return;
+    scene = active;
+    sceneIndex = index;
+    sceneSinceMs = nowMs;
+  }
 
   static render_internal::SkylinePacker PicturePacker(bool first) {
     return render_internal::SkylinePacker(kPageSize, first ? kPageSize - kTextBand : kPageSize);
@@ -582,6 +596,7 @@ bool Renderer::HasOverlayPass(std::string_view name) {
 void Renderer::BeginFrame() {
   UpdateOutputMapping();
   impl_->nowMs = render_internal::NowMs();
+  impl_->NoteScene();
   stats_ = {};
   clips_.clear();
   impl_->clippedOut = false;
@@ -796,6 +811,7 @@ double Renderer::PrepareListed(double seconds) {
 bool Renderer::PrepareNextFrame(double seconds) {
   if (!sdl_) return true;
   impl_->nowMs = render_internal::NowMs();
+  impl_->NoteScene();
   const Uint64 start = SDL_GetPerformanceCounter();
   ListPicturesToPrepare();
   // Listing lays out what the frame shows (its new lines of text first of all: a prompt's best fitting
@@ -826,6 +842,7 @@ bool Renderer::RenderFrame() {
   if (!sdl_) return false;
   auto& im = *impl_;
   im.nowMs = render_internal::NowMs();
+  im.NoteScene();
   // A window's frame waits for its new pictures rather than stalling on them (a capture never waits):
   // drawn only when they got ready well within the frame.
   if (window_ && !im.ownsWindow && !im.capturing) {
@@ -1304,7 +1321,10 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
 bool Renderer::Prepare(const Texture& texture) {
   impl_->nowMs = render_internal::NowMs();
   UvMap map;
-  return sdl_ && Upload(texture, map) != nullptr;
+  if (!sdl_ || !Upload(texture, map)) return false;
+  // Prepared for a scene still to come (the loading scene's work): kept as if that scene drew it.
+  const_cast<Texture&>(texture).preparedAhead_ = true;
+  return true;
 }
 
 bool Renderer::IsPrepared(const Texture& t) const { return t.gpu_ && t.gpuRenderer_ == id_ && t.gpuVersion_ == t.version_; }
@@ -1322,6 +1342,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map, float drawnScale) {
   // A small copy serves draws that show no more of it than it has.
   if (IsPrepared(t) && (t.gpuShift_ == 0 || drawnScale * static_cast<float>(1 << t.gpuShift_) <= 1.0f)) {
     t.lastDrawnMs_ = impl_->nowMs;
+    t.preparedAhead_ = false;
     t.drawnScale_ = std::max(t.drawnScale_, drawnScale);
     mapFor();
     return t.gpu_;
@@ -1408,6 +1429,7 @@ SDL_Texture* Renderer::Upload(const Texture& tc, UvMap& map, float drawnScale) {
   }
   t.gpuVersion_ = t.version_;
   t.lastDrawnMs_ = impl_->nowMs;
+  t.preparedAhead_ = false;
   t.drawnScale_ = drawnScale;
   if (fresh) impl_->resident.push_back(t.weak_from_this());
   t.ReleasePixelsBackedByFile();
@@ -1475,8 +1497,11 @@ void Renderer::KeepOwnPicturesWithinBudget(size_t adding) {
   if (bytes <= kOwnPictureBudget) return;
   std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a->lastDrawnMs_ < b->lastDrawnMs_; });
   for (const auto& t : own) {
-    // What was drawn lately is likely on screen (and this frame's geometry may use it).
-    if (bytes <= kOwnPictureBudget || t->lastDrawnMs_ + kRecentlyDrawnMs > im.nowMs) break;
+    if (bytes <= kOwnPictureBudget) break;
+    // What was drawn lately is likely on screen (and this frame's geometry may use it), unless only a
+    // scene since replaced drew it.
+    const bool shownLately = t->lastDrawnMs_ + kRecentlyDrawnMs > im.nowMs;
+    if (shownLately && (t->lastDrawnMs_ >= im.sceneSinceMs || t->preparedAhead_)) continue;
     bytes -= static_cast<size_t>(t->gpuWidth()) * t->gpuHeight() * 4;
     im.Destroy(t->gpu_);
     t->gpu_ = nullptr;
@@ -1497,6 +1522,14 @@ size_t Renderer::pictureBytes() const {
   for (const auto& w : impl_->resident)
     if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0) bytes += static_cast<size_t>(t->gpuWidth()) * t->gpuHeight() * 4;
   return bytes;
+}
+
+std::string Renderer::describePictures() const {
+  std::string out = std::to_string(impl_->pages.size()) + " pages";
+  for (const auto& w : impl_->resident)
+    if (auto t = w.lock(); t && t->gpu_ && t->atlasX_ < 0)
+      out += ", " + t->name() + " " + std::to_string(t->gpuWidth()) + "x" + std::to_string(t->gpuHeight());
+  return out;
 }
 
 // ---- drawing ----

@@ -182,6 +182,8 @@ class Renderer {
   const Stats& lastFrameStats() const { return lastStats_; }
   // GPU memory the pictures take: the packed pages and the pictures of their own.
   size_t pictureBytes() const;
+  // What pictureBytes counts, for a memory trace: the pages, then each picture of its own with its size.
+  std::string describePictures() const;
   // The picture has a GPU copy from this renderer (pictures not drawn for a while are let go).
   bool holdsPicture(const Texture& texture) const;
 

@@ -105,6 +105,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   uint64_t gpuVersion_ = 0;
   int atlasX_ = -1, atlasY_ = 0, pageW_ = 0, pageH_ = 0;  // where in the page, when in one
   uint64_t lastDrawnMs_ = 0;  // when a renderer last drew it (its GPU copy goes when long unused)
+  bool preparedAhead_ = false;  // sent for a scene to come, not drawn since
   // A picture of its own only ever drawn small lately (a room's wall on a menu's button) keeps a copy this
   // many halvings smaller on the GPU; drawn larger, the picture itself is sent again.
   int gpuShift_ = 0;

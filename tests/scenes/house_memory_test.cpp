@@ -78,6 +78,29 @@ TEST_F(HouseTest, PicturesOfARoomLeftAreLetGoAndComeBackDrawnTheSame) {
   engine::Renderer::SetMain(nullptr);
 }
 
+TEST_F(HouseTest, AScenePlacedOverTheHouseMakesRoomForItsPicturesWithTheHousesAtOnce) {
+  auto renderer = engine::Renderer::CreateOffscreen(engine::Screen::width, engine::Screen::height,
+                                                    engine::RenderBackend::Accelerated);
+  if (!renderer || renderer->backend() != engine::RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
+  engine::Renderer::SetMain(renderer.get());
+  StartHouse();
+  harness->Seconds(1);
+  renderer->RenderFrame();
+  std::vector<const engine::Texture*> large;
+  for (const auto* t : picturesUnder(l->livingroomHolder))
+    if (t->width() >= 720 && renderer->holdsPicture(*t)) large.push_back(t);
+  ASSERT_GE(large.size(), 2u) << "the living room's background and wall";
+  // The hub's first frame, well within the time a picture just drawn is otherwise kept.
+  engine::SceneManager::LoadScene(Index(SceneId::MiniGamesHub));
+  harness->Frames(2);
+  renderer->RenderFrame();
+  ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), Index(SceneId::MiniGamesHub));
+  int letGo = 0;
+  for (const auto* t : large) letGo += !renderer->holdsPicture(*t);
+  EXPECT_GE(letGo, 1) << "the house's large pictures make room before the hub's are all sent";
+  engine::Renderer::SetMain(nullptr);
+}
+
 TEST_F(HouseTest, ASoundNotPlayedForAWhileGivesItsSamplesBackAndPlaysTheSameAgain) {
   StartHouse();
   AudioManager* bank = AudioManager::Instance;
