@@ -78,7 +78,7 @@ TEST_F(HouseTest, PicturesOfARoomLeftAreLetGoAndComeBackDrawnTheSame) {
   engine::Renderer::SetMain(nullptr);
 }
 
-TEST_F(HouseTest, AScenePlacedOverTheHouseMakesRoomForItsPicturesWithTheHousesAtOnce) {
+TEST_F(HouseTest, ASceneThatReplacesTheHouseMakesRoomForItsPicturesWithTheHousesAtOnce) {
   auto renderer = engine::Renderer::CreateOffscreen(engine::Screen::width, engine::Screen::height,
                                                     engine::RenderBackend::Accelerated);
   if (!renderer || renderer->backend() != engine::RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer";
