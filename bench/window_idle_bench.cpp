@@ -18,6 +18,7 @@
 #include <malloc.h>
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -96,9 +97,9 @@ static void BM_MainSceneIdleInWindow(benchmark::State& state) {
 BENCHMARK(BM_MainSceneIdleInWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // One line of PETNOOK_PLAY_TRACE: where the memory is at this point of the play.
-static void traceMemory(int frame) {
+static void traceMemory(int frame, const char* what = "") {
   const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  std::fprintf(stderr, "play frame %d: scene %d, rss %.1f MB, pictures %.1f MB", frame, scene ? scene->buildIndex() : -1,
+  std::fprintf(stderr, "play frame %d%s: scene %d, rss %.1f MB, pictures %.1f MB", frame, what, scene ? scene->buildIndex() : -1,
                residentMegabytes(), static_cast<double>(engine::Window::renderer()->pictureBytes()) / (1024.0 * 1024.0));
 #ifdef __GLIBC__
   const struct mallinfo2 heap = mallinfo2();
@@ -114,7 +115,12 @@ static void BM_RandomPlayInWindow(benchmark::State& state) {
   if (!startGame(state, display)) return;
   const char* env = std::getenv("PETNOOK_PLAY_MINUTES");
   const double minutes = env && std::atof(env) > 0 ? std::atof(env) : 10.0;
-  const bool trace = std::getenv("PETNOOK_PLAY_TRACE") != nullptr;
+  const char* traceEnv = std::getenv("PETNOOK_PLAY_TRACE");
+  const bool trace = traceEnv != nullptr;
+  // PETNOOK_PLAY_TRACE=peaks also looks every 0.1 s of play and prints each new maximum, which the 10 s
+  // samples step over: the short moments that make the process's true peak.
+  const bool tracePeaks = trace && std::string_view(traceEnv) == "peaks";
+  double finePeak = 0;
   std::mt19937 random(13);
   for (auto _ : state) {
     engine::Window::RunUntil(mainSceneActive);
@@ -155,6 +161,13 @@ static void BM_RandomPlayInWindow(benchmark::State& state) {
       }
       if (f % 600 == 0) peak = std::max(peak, residentMegabytes());
       if (f % 600 == 0 && trace) traceMemory(f);
+      if (tracePeaks && f % 6 == 0) {
+        const double rss = residentMegabytes();
+        if (rss > finePeak + 0.5) {
+          finePeak = rss;
+          traceMemory(f, " new peak");
+        }
+      }
     }
     state.counters["rss_mb"] = residentMegabytes();
     state.counters["rss_peak_mb"] = std::max(peak, residentMegabytes());

@@ -155,17 +155,31 @@ void Texture::EnsurePixels() const {
   const std::string path = std::exchange(pendingPath_, std::string());
   alpha_.clear();  // the pixels hold it
   alpha_.shrink_to_fit();
-  pixels_.assign(static_cast<size_t>(width_) * height_, 0);
-  SDL_Surface* s = loadRGBA(path);
+  // A room's picture is megabytes: the decoded file is turned straight into the pixels kept, so no more
+  // than two full-size copies (and the GPU's) are alive at once, where a converted surface made three.
+  SDL_Surface* s = IMG_Load(path.c_str());
   if (!s || s->w != width_ || s->h != height_) {
     Debug::Log("Texture unreadable: " + name_ + " (" + (s ? "size changed" : IMG_GetError()) + ")");
-    std::fill(pixels_.begin(), pixels_.end(), pack(Color(1, 0, 1, 1)));
+    pixels_.assign(static_cast<size_t>(width_) * height_, pack(Color(1, 0, 1, 1)));
     if (s) SDL_FreeSurface(s);
     return;
   }
-  for (int y = 0; y < s->h; ++y)
-    SDL_memcpy(pixels_.data() + static_cast<size_t>(y) * s->w, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-               static_cast<size_t>(s->w) * 4);
+  pixels_.resize(static_cast<size_t>(width_) * height_);
+  // Pixels by palette, or with a colour that stands for clear, need the converting blit.
+  if (SDL_ISPIXELFORMAT_INDEXED(s->format->format) || SDL_HasColorKey(s) ||
+      SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32, pixels_.data(), s->w * 4) != 0) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    s = rgba;
+    if (!s) {
+      Debug::Log("Texture unreadable: " + name_ + " (" + SDL_GetError() + ")");
+      std::fill(pixels_.begin(), pixels_.end(), pack(Color(1, 0, 1, 1)));
+      return;
+    }
+    for (int y = 0; y < s->h; ++y)
+      SDL_memcpy(pixels_.data() + static_cast<size_t>(y) * s->w, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                 static_cast<size_t>(s->w) * 4);
+  }
   SDL_FreeSurface(s);
   const_cast<Texture*>(this)->FindCover();
 }

@@ -194,3 +194,41 @@ TEST_F(TextureFiles, APictureAnswersItsAlphaWhetherItsPixelsAreInMemoryOrNot) {
   expectAlphas("given back");
 }
 }  // namespace
+
+namespace {
+TEST_F(TextureFiles, PicturesOfEveryPngKindDecodeToTheirColours) {
+  // 2x1: red at the left, half-clear blue at the right (the RGB file's right is opaque blue).
+  std::vector<uint32_t> rgba = {0xff0000ffu, 0x80ff0000u};
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), 2, 1, 32, 8, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "art" / "ui" / "rgba.png").string().c_str()), 0);
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+  ASSERT_EQ(IMG_SavePNG(rgb, (dir / "art" / "ui" / "rgb.png").string().c_str()), 0);
+  SDL_FreeSurface(rgb);
+  SDL_FreeSurface(s);
+  SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
+  const SDL_Color colours[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+  SDL_SetPaletteColors(indexed->format->palette, colours, 0, 2);
+  static_cast<uint8_t*>(indexed->pixels)[0] = 0;
+  static_cast<uint8_t*>(indexed->pixels)[1] = 1;
+  ASSERT_EQ(IMG_SavePNG(indexed, (dir / "art" / "ui" / "indexed.png").string().c_str()), 0);
+  SDL_FreeSurface(indexed);
+  struct Case {
+    const char* name;
+    float rightAlpha;
+  };
+  for (const Case c : {Case{"art/ui/rgba", 128.0f / 255}, Case{"art/ui/rgb", 1.0f}, Case{"art/ui/indexed", 1.0f}}) {
+    const auto tex = Texture::Load(c.name);
+    ASSERT_EQ(tex->width(), 2) << c.name;
+    // Drawn once, so the pixels are read back from the file as a drawn picture's are.
+    AddPass(c.name, 1, [&](Renderer& r) { r.DrawTexture(*tex, {0, 0, 20, 10}); });
+    Shot();
+    const Color left = tex->GetPixel(0, 0), right = tex->GetPixel(1, 0);
+    EXPECT_NEAR(left.r, 1.0f, 1e-6) << c.name;
+    EXPECT_NEAR(left.b, 0.0f, 1e-6) << c.name;
+    EXPECT_NEAR(left.a, 1.0f, 1e-6) << c.name;
+    EXPECT_NEAR(right.r, 0.0f, 1e-6) << c.name;
+    EXPECT_NEAR(right.b, 1.0f, 1e-6) << c.name;
+    EXPECT_NEAR(right.a, c.rightAlpha, 1e-6) << c.name;
+  }
+}
+}  // namespace
