@@ -159,9 +159,10 @@ void buildResults(FootballScript& game) {
                             "gameOverDiamondDispay", "watchVideoButton", "watchVideoText"})
     if (engine::Transform* t = card->transform()->Find(piece)) t->SetParent(single->transform(), false);
   if (engine::Transform* earned = single->transform()->Find("Earned")) place(earned->gameObject(), {40, 110, 480, 40});
-  game.winLoseText = Label(single, "winLoseText", "", {40, 50, 480, 64}, 48, kInk, TextAnchor::MiddleCenter, true);
+  game.winLoseText = Translated(Label(single, "winLoseText", "You Win", {40, 50, 480, 64}, 48, kInk, TextAnchor::MiddleCenter, true));
   GameObject* two = Fill(card, "twoPlayerResult");
-  game.playerWinsText = Label(two, "playerWinsText", "", {40, 90, 480, 150}, 50, kInk, TextAnchor::MiddleCenter, true);
+  game.playerWinsText =
+      Translated(Label(two, "playerWinsText", "Blue Player Wins", {40, 90, 480, 150}, 50, kInk, TextAnchor::MiddleCenter, true));
   // The final score, left side first, in the sides' colours.
   GameObject* board = Rect(two, "FinalBoard", {170, 262, 220, 84});
   Sliced(board, "Frame", "art/ui/currency_frame", {0, 0, 220, 84}, 40, 40, 0, 0)->raycastTarget = false;

@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "game/minigames/football/FootballBallScript.hpp"
 #include "game/minigames/football/FootballPlayerScript.hpp"
+#include "game/shell/tx_LOC.hpp"
 #include "game/uikit/UiBits.hpp"
 
 namespace petnook {
@@ -132,7 +133,7 @@ void FootballScript::ShowResult(engine::ui::Text* label, const std::string& text
   result_ = text;
   ui::SetText(finalLeftGoals, std::to_string(p1Score));
   ui::SetText(finalRightGoals, std::to_string(p2Score));
-  ui::SetText(label, text);
+  tx_LOC::ShowKey(label, text);  // the English text is the key; the player reads their language
   if (label) label->color = colour;
   ui::SetActive(singlePlayerResult, !twoPlayers);
   ui::SetActive(twoPlayerResult, twoPlayers);

@@ -10,6 +10,7 @@
 #include "game/minigames/football/FootballPlayerScript.hpp"
 #include "game/minigames/football/FootballScript.hpp"
 #include "game/minigames/hub/MiniGameSceneScript.hpp"
+#include "game/shell/TextManager.hpp"
 #include "tests/game/minigames/minigame_fixture.hpp"
 
 using namespace petnook;
@@ -150,6 +151,23 @@ TEST_F(FootballTest, ALossPaysNothingAndNeverOffersAVideo) {
   EXPECT_EQ(CoinAndLevelManager::totalGems, kGems);
   EXPECT_FLOAT_EQ(S_HappinesManager::currentHappinesLevel, kHappiness + 0.1f);
   EXPECT_EQ(HostCalls("ShowRewardVide0"), 0);
+}
+
+// The result is written in the player's language, while the runner's state keeps the English key.
+TEST_F(FootballTest, TheResultIsInThePlayersLanguage) {
+  ASSERT_TRUE(TextManager::LoadLanguage("local_de"));
+  TextManager::setLng = true;
+  Click("StartGame");
+  for (int i = 0; i < 3; ++i) Score(true);
+  ASSERT_TRUE(RunUntilOver(1));
+  EXPECT_EQ(ui::GetText(G()->winLoseText), "Verloren!");
+  EXPECT_EQ(G()->resultText(), "You Lose");
+
+  Open(SceneId::Football);
+  Click("StartTwoPlayers");
+  for (int i = 0; i < 3; ++i) Score(false);
+  ASSERT_TRUE(RunUntilOver(1));
+  EXPECT_EQ(ui::GetText(G()->playerWinsText), "Spieler Blau gewinnt");
 }
 
 // Two players: whoever reaches three wins, named in their colour on the two-player result; nothing is paid
