@@ -1,5 +1,6 @@
 #pragma once
-// A mini-game (or a room) measured as the player's window draws it: a hidden window on the GPU renderer,
+// A mini-game (or a room) measured as the player's window draws it: a hidden window of the game's frame size
+// on the GPU renderer,
 // the game booted through the house's benchmark boot, and a frame that counts until its pixels are drawn.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 
 #include "bench/house_boot.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/renderer.hpp"
@@ -24,7 +26,10 @@ inline constexpr float kFrame = 1.0f / 60;
 
 inline bool OpenWindow(benchmark::State& state) {
   engine::Debug::SetEchoToStderr(false);
-  if (engine::Window::Open({.vsync = false, .hidden = true})) return true;
+  // At the game's own frame size: fitted to the display, SDL's offscreen driver would make it 388x691,
+  // a third of the pixels a player's 720x1280 frame has.
+  if (engine::Window::Open({.width = engine::Screen::width, .height = engine::Screen::height, .vsync = false, .hidden = true}))
+    return true;
   state.SkipWithError("no window");
   return false;
 }

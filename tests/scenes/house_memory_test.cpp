@@ -101,12 +101,19 @@ TEST_F(HouseTest, ASceneThatReplacesTheHouseMakesRoomForItsPicturesWithTheHouses
   engine::Renderer::SetMain(nullptr);
 }
 
-TEST_F(HouseTest, ASoundNotPlayedForAWhileGivesItsSamplesBackAndPlaysTheSameAgain) {
-  StartHouse();
-  AudioManager* bank = AudioManager::Instance;
-  ASSERT_NE(bank, nullptr);
-  const engine::AudioClipPtr click = bank->defaultButtonClick;
+// The house started, and the click its buttons play.
+class HouseSoundTest : public HouseTest {
+ protected:
+  engine::AudioClipPtr StartHouseAndItsClick() {
+    StartHouse();
+    return AudioManager::Instance ? AudioManager::Instance->defaultButtonClick : nullptr;
+  }
+};
+
+TEST_F(HouseSoundTest, ASoundNotPlayedForAWhileGivesItsSamplesBackAndPlaysTheSameAgain) {
+  const engine::AudioClipPtr click = StartHouseAndItsClick();
   ASSERT_NE(click, nullptr);
+  AudioManager* bank = AudioManager::Instance;
   bank->PlayClickSound();
   harness->Frames(2);
   ASSERT_TRUE(click->loaded());
@@ -126,15 +133,12 @@ TEST_F(HouseTest, ASoundNotPlayedForAWhileGivesItsSamplesBackAndPlaysTheSameAgai
   EXPECT_TRUE(bank->effectsAsrc->isPlaying() || click->length() < 0.05f);
 }
 
-
-TEST_F(HouseTest, ASoundPlayedNowAndThenKeepsItsSamples) {
+TEST_F(HouseSoundTest, ASoundPlayedNowAndThenKeepsItsSamples) {
   // A button's click every second and a half, each over long before the audio system next looks: it was
   // played within the last 30 s all along, so it is never read again from its file.
-  StartHouse();
-  AudioManager* bank = AudioManager::Instance;
-  ASSERT_NE(bank, nullptr);
-  const engine::AudioClipPtr click = bank->defaultButtonClick;
+  const engine::AudioClipPtr click = StartHouseAndItsClick();
   ASSERT_NE(click, nullptr);
+  AudioManager* bank = AudioManager::Instance;
   for (int i = 0; i < 40; ++i) {
     bank->PlayClickSound();
     harness->Seconds(1.5);
