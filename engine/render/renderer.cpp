@@ -963,6 +963,16 @@ SDL_Vertex lerpCorner(const SDL_Vertex* q, float x, float y) {
   return v;
 }
 
+// The bounds of the corners [first, last).
+render_internal::PixelRect boundsOf(const SDL_Vertex* first, const SDL_Vertex* last) {
+  render_internal::PixelRect box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const SDL_Vertex* v = first; v != last; ++v)
+    box = {std::min(box.x0, v->position.x), std::min(box.y0, v->position.y), std::max(box.x1, v->position.x),
+           std::max(box.y1, v->position.y)};
+  return box;
+}
+
 render_internal::PixelRect quadRect(const SDL_Vertex* q) {
   return {std::min(q[0].position.x, q[1].position.x), std::min(q[0].position.y, q[3].position.y),
           std::max(q[0].position.x, q[1].position.x), std::max(q[0].position.y, q[3].position.y)};
@@ -1161,12 +1171,7 @@ void Renderer::Flush(bool last) {
         hi = std::max(hi, im.indices[static_cast<size_t>(c.index + i)]);
       }
       if (hi < lo) continue;
-      PixelRect box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-                    std::numeric_limits<float>::lowest()};
-      for (int i = lo; i <= hi; ++i) {
-        const SDL_FPoint pt = im.verts[static_cast<size_t>(i)].position;
-        box = {std::min(box.x0, pt.x), std::min(box.y0, pt.y), std::max(box.x1, pt.x), std::max(box.y1, pt.y)};
-      }
+      const PixelRect box = boundsOf(&im.verts[static_cast<size_t>(lo)], &im.verts[static_cast<size_t>(hi)] + 1);
       // Counted by the share of its bounds inside the region: close enough for a statistic.
       const float share = !region ? 1.0f : box.area() > 0 ? box.Intersect(area).area() / box.area() : 0.0f;
       if (region && box.Intersect(area).empty()) continue;
@@ -1222,12 +1227,7 @@ void Renderer::Emit(SDL_Texture* tex, const Vertex* v, int nv, const int* idx, i
     uint64_t key = render_internal::HashBytes(head, im.hasClip ? sizeof head : sizeof head - 4 * sizeof(uint64_t));
     key = render_internal::HashBytes(&im.verts[static_cast<size_t>(base)], sizeof(SDL_Vertex) * static_cast<size_t>(nv), key);
     key = render_internal::HashBytes(idx, sizeof(int) * static_cast<size_t>(ni), key);
-    render_internal::PixelRect box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                                   std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (int i = base; i < base + nv; ++i) {
-      const SDL_FPoint pt = im.verts[static_cast<size_t>(i)].position;
-      box = {std::min(box.x0, pt.x), std::min(box.y0, pt.y), std::max(box.x1, pt.x), std::max(box.y1, pt.y)};
-    }
+    render_internal::PixelRect box = boundsOf(&im.verts[static_cast<size_t>(base)], &im.verts[static_cast<size_t>(base)] + nv);
     if (im.hasClip)
       box = box.Intersect({static_cast<float>(im.clipNow.x), static_cast<float>(im.clipNow.y),
                            static_cast<float>(im.clipNow.x + im.clipNow.w), static_cast<float>(im.clipNow.y + im.clipNow.h)});
